@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_texts.h"
+#include "analysis/beam_state.h"
+
+namespace karvela {
+
+class ErrorReporter;
+
+// The beam is evaluated at 2001 points: index i lies at x = L i / 2000.
+inline constexpr int kScanIntervals = 2000;
+inline constexpr int kScanPoints = kScanIntervals + 1;
+
+// Results of the last scan. The window keeps one between runs; the plot and the report read it.
+struct ScanResults {
+    std::vector<double> dblDeflectionLine;  // m, total deflection at each scan point
+    std::vector<double> dblSlopeLine;       // rad
+    std::vector<double> dblStressLine;      // Pa
+    double dblDeflectionMax = 0.0;  // m, largest magnitude with its sign
+    double dblSlopeMax = 0.0;       // rad, largest magnitude with its sign
+    double dblStressMax = 0.0;      // Pa, largest magnitude, never negative
+    // Scan indices of the maxima. A run that finds only zeros leaves them where they were.
+    std::int16_t iAtMaxDeflection = 0;
+    std::int16_t iAtMaxSlope = 0;
+    std::int16_t iAtMaxStress = 0;
+    double dblDeflectionY = 0.0;  // m, at position Y, with its sign
+    double dblSlopeY = 0.0;       // rad, with its sign
+    double dblStressY = 0.0;      // Pa, magnitude of the summed stress at Y
+    // The deflection line as text for the plot: 2001 general-format numbers, each ending in CR LF.
+    std::string strElastLine;
+
+    // Per-slot working lines, kept here so a run allocates nothing once they exist.
+    struct SlotLines {
+        std::vector<double> deflection, slope, stress;
+    };
+    std::array<SlotLines, kSlotCount> slotLines;
+};
+
+struct ScanOptions {
+    const AnalysisTexts* texts = nullptr;  // English when null
+    char decimalSeparator = '.';           // of the numbers in strElastLine and messages
+    bool buildElastLine = true;            // batch runs have no plot and skip the text
+    ErrorReporter* reporter = nullptr;     // receives the records of trapped failures
+};
+
+struct ScanOutcome {
+    bool ok = false;
+    std::string message;  // the No-results line when !ok
+};
+
+// One recalculation: checks the inputs, evaluates every active slot at Y and along the beam,
+// superposes the slots and finds the maxima. On failure the maxima and values at Y are 0 and the
+// message says why; the lines and indices keep what the last run left. The state is not changed.
+ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
+                           const ScanOptions& options = {});
+
+}  // namespace karvela
