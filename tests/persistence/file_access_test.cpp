@@ -1,0 +1,256 @@
+#include "persistence/file_access.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "persistence/temporary_folder.h"
+
+namespace karvela {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::RecordingReporter;
+using testing::TemporaryFolder;
+using testing::WriteBytes;
+
+bool RunningAsRoot() {
+    return geteuid() == 0;
+}
+
+std::vector<std::string> Labels(const ErrorRecord& record) {
+    std::vector<std::string> labels;
+    for (const auto& variable : record.variables) {
+        labels.push_back(variable.first);
+    }
+    return labels;
+}
+
+class FileAccess : public ::testing::Test {
+protected:
+    TemporaryFolder folder;
+    RecordingReporter reporter;
+};
+
+TEST_F(FileAccess, ReadingAMissingFileFailsQuietly) {
+    std::string text = "left over";
+    EXPECT_FALSE(ReadFileFromDisk(folder / "MatList.csv", text, kFileAttributeNormal, &reporter));
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(reporter.records.empty());
+}
+
+TEST_F(FileAccess, ReadingSomethingThatIsNoFileFailsQuietly) {
+    fs::create_directory(folder / "Help");
+    const fs::path paths[] = {"",
+                              folder.path() / "",
+                              folder / "Help",
+                              folder / "Help/",
+                              folder / "Help\\",
+                              folder / "missing/MatList.csv"};
+    for (const auto& path : paths) {
+        std::string text = "left over";
+        EXPECT_FALSE(ReadFileFromDisk(path, text, kFileAttributeNormal, &reporter)) << path;
+        EXPECT_EQ(text, "") << path;
+    }
+    EXPECT_TRUE(reporter.records.empty());
+}
+
+TEST_F(FileAccess, ReadsAnEmptyFile) {
+    WriteBytes(folder / "Settings.dat", "");
+    std::string text = "left over";
+    EXPECT_TRUE(ReadFileFromDisk(folder / "Settings.dat", text));
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(FileAccess, ReadsTheWholeFileWithItsLineEndsAsUtf8) {
+    WriteBytes(folder / "MatList.csv",
+               "Name,Code\r\nAluminium \xD8"
+               "20 \xB5m,6082\r\n\r\nlast");
+    std::string text;
+    EXPECT_TRUE(ReadFileFromDisk(folder / "MatList.csv", text));
+    EXPECT_EQ(text, "Name,Code\r\nAluminium Ø20 µm,6082\r\n\r\nlast");
+}
+
+TEST_F(FileAccess, HiddenFilesCountAsAbsentUnlessAsked) {
+    WriteBytes(folder / ".MatList.csv", "x");
+    std::string text;
+    EXPECT_FALSE(ReadFileFromDisk(folder / ".MatList.csv", text, kFileAttributeNormal, &reporter));
+    EXPECT_TRUE(ReadFileFromDisk(folder / ".MatList.csv", text, kFileAttributeHidden, &reporter));
+    EXPECT_EQ(text, "x");
+    EXPECT_TRUE(reporter.records.empty());
+}
+
+TEST_F(FileAccess, AnUnreadableFileIsLogged) {
+    if (RunningAsRoot()) {
+        GTEST_SKIP() << "root reads any file";
+    }
+    const fs::path path = folder / "Settings.dat";
+    WriteBytes(path, "secret");
+    fs::permissions(path, fs::perms::none);
+    std::string text;
+    EXPECT_FALSE(ReadFileFromDisk(path, text, kFileAttributeNormal, &reporter));
+    EXPECT_EQ(text, "");
+    ASSERT_EQ(reporter.records.size(), 1u);
+    const ErrorRecord& record = reporter.records[0];
+    EXPECT_EQ(record.procedure, "DiskReadWriteBas.ReadFileFromDisk");
+    EXPECT_EQ(record.form, ErrorLineForm::ReadFile);
+    EXPECT_EQ(record.number, 70);
+    EXPECT_EQ(record.description, "Permission denied");
+    EXPECT_FALSE(record.position.has_value());
+    EXPECT_EQ(Labels(record), (std::vector<std::string>{"strPadEnBestand= ", "strDirBestand= ",
+                                                        "iFileNr= ", "iProperty= "}));
+    EXPECT_EQ(record.variables[0].second, path.string());
+    EXPECT_EQ(record.variables[1].second, "Settings.dat");
+    EXPECT_EQ(record.variables[3].second, "0");
+}
+
+TEST_F(FileAccess, OutputReplacesTheContentAndEndsWithCrLf) {
+    const fs::path path = folder / "MatList.csv";
+    EXPECT_TRUE(WriteFileToDisk(path, WriteMode::Output, "first text, longer", &reporter));
+    EXPECT_TRUE(WriteFileToDisk(path, WriteMode::Output, "second", &reporter));
+    EXPECT_EQ(ReadBytes(path), "second\r\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"MatList.csv"});
+    EXPECT_TRUE(reporter.records.empty());
+}
+
+TEST_F(FileAccess, OutputOfAnEmptyTextLeavesJustCrLf) {
+    const fs::path path = folder / "Settings.dat";
+    EXPECT_TRUE(WriteFileToDisk(path, WriteMode::Output, ""));
+    EXPECT_EQ(ReadBytes(path), "\r\n");
+}
+
+TEST_F(FileAccess, AppendCreatesAMissingFileAndAddsAtTheEnd) {
+    const fs::path path = folder / "ErrorKarvela.log";
+    EXPECT_TRUE(WriteFileToDisk(path, WriteMode::Append, "one\r\n", &reporter));
+    EXPECT_TRUE(WriteFileToDisk(path, WriteMode::Append, "two", &reporter));
+    EXPECT_EQ(ReadBytes(path), "one\r\n\r\ntwo\r\n");
+    EXPECT_TRUE(reporter.records.empty());
+}
+
+TEST_F(FileAccess, WritesWindows1252AndReadsItBack) {
+    const fs::path path = folder / "MatList.csv";
+    EXPECT_TRUE(WriteFileToDisk(path, WriteMode::Output, "Aluminium Ø20 µm, 70 €"));
+    EXPECT_EQ(ReadBytes(path),
+              "Aluminium \xD8"
+              "20 \xB5m, 70 \x80\r\n");
+    std::string text;
+    EXPECT_TRUE(ReadFileFromDisk(path, text));
+    EXPECT_EQ(text, "Aluminium Ø20 µm, 70 €\r\n");
+}
+
+TEST_F(FileAccess, AFolderPathIsRefusedWithoutWritingOrLogging) {
+    for (const WriteMode mode : {WriteMode::Output, WriteMode::Append}) {
+        EXPECT_FALSE(WriteFileToDisk(folder.path() / "", mode, "x", &reporter));
+        EXPECT_FALSE(WriteFileToDisk(folder / "sub\\", mode, "x", &reporter));
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+    EXPECT_TRUE(reporter.records.empty());
+}
+
+TEST_F(FileAccess, OutputThroughALinkReplacesTheLinkedFile) {
+    WriteBytes(folder / "real.csv", "old\r\n");
+    fs::create_symlink(folder / "real.csv", folder / "MatList.csv");
+    EXPECT_TRUE(WriteFileToDisk(folder / "MatList.csv", WriteMode::Output, "new"));
+    EXPECT_TRUE(fs::is_symlink(folder / "MatList.csv"));
+    EXPECT_EQ(ReadBytes(folder / "real.csv"), "new\r\n");
+}
+
+// Each way a replacement can fail must leave the old content whole and no temporary file behind.
+TEST_F(FileAccess, FailedOutputToADirectoryLeavesItAndIsLogged) {
+    fs::create_directory(folder / "MatList.csv");
+    WriteBytes(folder / "MatList.csv" / "inside", "kept");
+    EXPECT_FALSE(WriteFileToDisk(folder / "MatList.csv", WriteMode::Output, "new", &reporter));
+    EXPECT_EQ(ReadBytes(folder / "MatList.csv" / "inside"), "kept");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"MatList.csv"});
+    ASSERT_EQ(reporter.records.size(), 1u);
+    const ErrorRecord& record = reporter.records[0];
+    EXPECT_EQ(record.procedure, "DiskReadWriteBas.WriteFileToDisk");
+    EXPECT_EQ(record.form, ErrorLineForm::WriteFile);
+    EXPECT_EQ(record.number, 75);
+    EXPECT_FALSE(record.position.has_value());
+    EXPECT_EQ(record.variables, (std::vector<std::pair<std::string, std::string>>{
+                                    {"strMethod= ", "Output"},
+                                    {"strPadEnBestand= ", (folder / "MatList.csv").string()}}));
+}
+
+TEST_F(FileAccess, FailedOutputToAReadOnlyFileKeepsIt) {
+    const fs::path path = folder / "MatList.csv";
+    WriteBytes(path, "old\r\n");
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_FALSE(WriteFileToDisk(path, WriteMode::Output, "new", &reporter));
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"MatList.csv"});
+    ASSERT_EQ(reporter.records.size(), 1u);
+    EXPECT_EQ(reporter.records[0].number, 70);
+}
+
+TEST_F(FileAccess, FailedOutputInAReadOnlyFolderKeepsTheFile) {
+    if (RunningAsRoot()) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    const fs::path path = folder / "MatList.csv";
+    WriteBytes(path, "old\r\n");
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(WriteFileToDisk(path, WriteMode::Output, "new", &reporter));
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+    EXPECT_EQ(reporter.records.size(), 1u);
+}
+
+// A file-size limit makes the write itself fail partway, as a full disk would.
+TEST_F(FileAccess, OutputThatFailsMidwayKeepsTheOldFile) {
+    const fs::path path = folder / "MatList.csv";
+    WriteBytes(path, "old\r\n");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 10000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written =
+        WriteFileToDisk(path, WriteMode::Output, std::string(100000, 'x'), &reporter);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"MatList.csv"});
+    ASSERT_EQ(reporter.records.size(), 1u);
+    EXPECT_EQ(reporter.records[0].number, 61);
+    EXPECT_EQ(reporter.records[0].description, "Disk full");
+}
+
+TEST_F(FileAccess, FailedAppendIsLoggedWithItsMode) {
+    fs::create_directory(folder / "ErrorKarvela.log");
+    EXPECT_FALSE(WriteFileToDisk(folder / "ErrorKarvela.log", WriteMode::Append, "x", &reporter));
+    ASSERT_EQ(reporter.records.size(), 1u);
+    EXPECT_EQ(reporter.records[0].variables.at(0).second, "Append");
+}
+
+TEST_F(FileAccess, FailuresWithoutAReporterOnlyReturnFalse) {
+    EXPECT_FALSE(WriteFileToDisk(folder / "missing" / "x.log", WriteMode::Append, "x"));
+    EXPECT_FALSE(WriteFileToDisk("", WriteMode::Output, "x"));
+}
+
+struct FolderCase {
+    fs::path given;
+    fs::path expected;
+};
+
+TEST(GetSpecialFolder, EndsTheFolderWithASeparator) {
+    const FolderCase cases[] = {
+        {"/home/anna/Documents", "/home/anna/Documents/"},
+        {"/home/anna/Documents/", "/home/anna/Documents/"},
+        {"", ""},  // the platform found no documents folder
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetSpecialFolder(c.given).native(), c.expected.native());
+    }
+}
+
+}  // namespace
+}  // namespace karvela
