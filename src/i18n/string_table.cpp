@@ -1,0 +1,31 @@
+#include "i18n/string_table.h"
+
+#include <algorithm>
+
+#include "i18n/string_table_data.h"
+
+namespace karvela {
+namespace {
+
+constexpr int kFirstEnglishId = 2000;
+constexpr int kLastEnglishId = 2200;
+
+}  // namespace
+
+int LanguageOffset(std::string_view languageText) {
+    return languageText == "Nederlands" ? kLanguageOffsetDutch : kLanguageOffsetEnglish;
+}
+
+std::string_view LoadString(int id) {
+    const bool dutch =
+        id >= kFirstEnglishId + kLanguageOffsetDutch && id <= kLastEnglishId + kLanguageOffsetDutch;
+    const int englishId = dutch ? id - kLanguageOffsetDutch : id;
+    const auto rows = StringTableRows();
+    const auto row = std::ranges::lower_bound(rows, englishId, {}, &StringTableRow::id);
+    if (row == rows.end() || row->id != englishId) {
+        return {};
+    }
+    return dutch ? row->dutch : row->english;
+}
+
+}  // namespace karvela

@@ -1,0 +1,79 @@
+#include "i18n/string_table.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "i18n/string_table_data.h"
+
+namespace karvela {
+namespace {
+
+struct OffsetCase {
+    std::string language;
+    int offset;
+};
+
+TEST(LanguageOffset, OnlyExactlyNederlandsSelectsDutch) {
+    const OffsetCase cases[] = {
+        {"Nederlands", 500}, {"English", 0},     {"", 0},
+        {"nederlands", 0},   {"Nederlands ", 0}, {"Select language", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageOffset(c.language), c.offset) << '"' << c.language << '"';
+    }
+}
+
+struct LookupCase {
+    int id;
+    std::string text;
+};
+
+TEST(StringTable, LooksUpEnglishAndDutchById) {
+    const LookupCase cases[] = {
+        {2000, "No results"},
+        {2500, "Geen resultaat"},
+        {2021, "Loads && Dimensions"},  // the double ampersand shows one
+        {2520, "S&peciaal"},
+        {2036, "Maximum "},          // the trailing blank is part of the caption
+        {2057, " Select material"},  // the leading blank sorts the prompt first
+        {2055, "An error message (ErrorKarvela.log) has been written in 'My Documents'."},
+        {2555, "Een foutmelding (ErrorKarvela.log) is geschreven in 'Mijn Documenten'."},
+        {2056, "Could not write error message in 'My Documents'."},
+        {2556, "Het schrijven van een foutmelding is niet gelukt."},
+        {2626, "Propped."},
+        {2663, "Vierkant met rond gat"},
+        {2200, "Elastic line"},
+        {2700, "Elastische lijn"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadString(c.id), c.text) << "id " << c.id;
+    }
+}
+
+TEST(StringTable, PlaceholdersAndUnknownIdsGiveTheEmptyText) {
+    const int ids[] = {2084, 2093, 2593, 2618, 2124, 2171, 2199, 2699,    2050,   2553,
+                       1999, 2201, 2499, 2701, 0,    -1,   -500, INT_MIN, INT_MAX};
+    for (const int id : ids) {
+        EXPECT_TRUE(LoadString(id).empty()) << "id " << id << ": " << LoadString(id);
+    }
+}
+
+TEST(StringTable, EveryTextExistsInBothLanguages) {
+    for (const auto& row : StringTableRows()) {
+        EXPECT_FALSE(row.english.empty()) << "id " << row.id;
+        EXPECT_FALSE(row.dutch.empty()) << "id " << row.id;
+        EXPECT_EQ(LoadString(row.id + kLanguageOffsetDutch), row.dutch) << "id " << row.id;
+    }
+}
+
+TEST(StringTable, CalculationMessagesLeaveTheSlotSuffixToTheCaller) {
+    // The calculation appends " X1." and the like; a text ending in it would show it twice.
+    for (const int id : {kStringErrorAtPosition, kStringErrorAtPosition + kLanguageOffsetDutch}) {
+        EXPECT_EQ(std::string(LoadString(id)).find("X1"), std::string::npos) << "id " << id;
+    }
+}
+
+}  // namespace
+}  // namespace karvela
