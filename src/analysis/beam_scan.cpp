@@ -1,0 +1,197 @@
+#include "analysis/beam_scan.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "analysis/input_check.h"
+#include "analysis/loading_functions.h"
+#include "analysis/point_evaluation.h"
+#include "persistence/error_report.h"
+#include "units/number_format.h"
+
+namespace karvela {
+namespace {
+
+bool IsFinite(const PointResult& point) {
+    return std::isfinite(point.deflection) && std::isfinite(point.slope) &&
+           std::isfinite(point.stress);
+}
+
+void PrepareLines(ScanResults& results) {
+    for (std::vector<double>* line :
+         {&results.dblDeflectionLine, &results.dblSlopeLine, &results.dblStressLine}) {
+        line->resize(kScanPoints);
+    }
+    for (auto& lines : results.slotLines) {
+        lines.deflection.assign(kScanPoints, 0.0);
+        lines.slope.assign(kScanPoints, 0.0);
+        lines.stress.assign(kScanPoints, 0.0);
+    }
+}
+
+std::string General(double value, char separator) {
+    return FormatGeneral(value, separator);
+}
+
+// A result that does not fit in a double: say where it happened and in which terms. The slot's
+// own evaluation is blamed when one of its points overflowed, else the sum of the slots.
+void ReportOverflow(const BeamState& state, const LoadSlot* slot, double x, int index,
+                    const char* marker, const ScanOptions& options) {
+    if (options.reporter == nullptr) {
+        return;
+    }
+    ErrorRecord record;
+    record.number = kErrorOverflow;
+    record.description = kErrorOverflowText;
+    const char separator = options.decimalSeparator;
+    if (slot != nullptr) {
+        const double EI = state.E * state.Ix;
+        LoadingFunctions f;
+        CalcLoadingFunctions(EI, x, *slot, f);
+        record.procedure = "frmKarvela.CalcPosX";
+        record.position = marker;
+        record.variables = {{"Fw=", General(f.Fw, separator)}, {"Ft=", General(f.Ft, separator)},
+                            {"Fv=", General(f.Fv, separator)}, {"Fm=", General(f.Fm, separator)},
+                            {"EI=", General(EI, separator)},   {"Xi=", General(x, separator)}};
+    } else {
+        record.procedure = "frmKarvela.DoCalculations";
+        record.position = marker;
+        record.variables = {{"i=", std::to_string(index)},
+                            {"Load case 1=", std::to_string(state.LoadCase1)},
+                            {"Load case 2=", std::to_string(state.LoadCase2)},
+                            {"Load case 3=", std::to_string(state.LoadCase3)}};
+    }
+    options.reporter->Report(record);
+}
+
+ScanOutcome Failure(std::string message) {
+    return {false, std::move(message)};
+}
+
+}  // namespace
+
+ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
+                           const ScanOptions& options) {
+    const AnalysisTexts& texts = options.texts != nullptr ? *options.texts : EnglishAnalysisTexts();
+    results.dblDeflectionMax = results.dblSlopeMax = results.dblStressMax = 0.0;
+    results.dblDeflectionY = results.dblSlopeY = results.dblStressY = 0.0;
+    results.strElastLine.clear();
+
+    if (state.LoadCase1 + state.LoadCase2 + state.LoadCase3 <= 0) {
+        return Failure(texts.noLoadCase);
+    }
+    PrepareLines(results);
+
+    std::string message;
+    if (!CheckInput(state, texts, message)) {
+        return Failure(std::move(message));
+    }
+
+    const double EI = state.E * state.Ix;
+    const Stiffness stiffness{state.E, state.Ix, state.Zx};
+    // Positions are shown as L i / 2 mm; a length whose positions overflow is as unusable as an
+    // overflowing deflection.
+    if (!std::isfinite(EI) || !std::isfinite(state.slot[0].L * kScanIntervals)) {
+        return Failure(texts.resultTooLarge);
+    }
+
+    std::array<PointResult, kSlotCount> atY{};
+    for (int s = 0; s < kSlotCount; ++s) {
+        const int code = state.loadCase(s);
+        if (code == 0) {
+            continue;
+        }
+        const std::string slotSuffix = " X" + std::to_string(s + 1) + ".";
+        // A working copy: the substitute loads of the overhang cases never reach the state.
+        LoadSlot slot = state.slot[s];
+        double savedPos = 0.0;
+        double savedP = 0.0;
+        InitializeSpecialCase(code, savedPos, savedP, slot);
+
+        InitialValues initial;
+        if (!CalcInitialValues(EI, slot, state.SupportType, initial)) {
+            return Failure(slot.L > 0.0 ? texts.errorAtPosition + slotSuffix
+                                        : texts.lengthNotPositive);
+        }
+        PointResult y;
+        if (!CalcPosX(initial, slot, slot.X, stiffness, y)) {
+            return Failure(texts.errorAtPosition + slotSuffix);
+        }
+        auto& lines = results.slotLines[s];
+        ScanSlot(initial, slot, stiffness, kScanIntervals, lines.deflection, lines.slope,
+                 lines.stress);
+
+        bool symmetric = true;
+        if (IsMirroredCase(code, symmetric)) {
+            PointResult mirror;
+            if (!CalcPosX(initial, slot, slot.L - slot.X, stiffness, mirror)) {
+                return Failure(texts.errorAtPosition + slotSuffix);
+            }
+            CombineMirror(y, mirror, symmetric);
+        }
+        CalcSpecialCase(code, savedPos, savedP, slot, lines.deflection, lines.slope, lines.stress);
+        atY[s] = y;
+
+        if (!IsFinite(y)) {
+            ReportOverflow(state, &slot, slot.X, 0, "5", options);
+            return Failure(texts.resultTooLarge);
+        }
+        for (int i = 0; i < kScanPoints; ++i) {
+            if (!IsFinite({lines.deflection[i], lines.slope[i], lines.stress[i]})) {
+                // The overhang loads are back in `slot`; evaluate the substitute for the record.
+                LoadSlot substituted = state.slot[s];
+                InitializeSpecialCase(code, savedPos, savedP, substituted);
+                ReportOverflow(state, &substituted, slot.L * i / kScanIntervals, i, "7", options);
+                return Failure(texts.resultTooLarge);
+            }
+        }
+    }
+
+    results.dblDeflectionY = atY[0].deflection + atY[1].deflection + atY[2].deflection;
+    results.dblSlopeY = atY[0].slope + atY[1].slope + atY[2].slope;
+    results.dblStressY = std::fabs(atY[0].stress + atY[1].stress + atY[2].stress);
+
+    const auto& one = results.slotLines[0];
+    const auto& two = results.slotLines[1];
+    const auto& three = results.slotLines[2];
+    if (options.buildElastLine) {
+        results.strElastLine.reserve(kScanPoints * 26);
+    }
+    // Strict comparisons: among equal magnitudes the point nearest x = 0 wins, and a line of
+    // zeros leaves its maximum at 0 with the index of the previous run.
+    for (int i = 0; i < kScanPoints; ++i) {
+        const double w = one.deflection[i] + two.deflection[i] + three.deflection[i];
+        const double t = one.slope[i] + two.slope[i] + three.slope[i];
+        const double sigma = one.stress[i] + two.stress[i] + three.stress[i];
+        if (!std::isfinite(w) || !std::isfinite(t) || !std::isfinite(sigma)) {
+            ReportOverflow(state, nullptr, 0.0, i, "32", options);
+            results.dblDeflectionMax = results.dblSlopeMax = results.dblStressMax = 0.0;
+            results.dblDeflectionY = results.dblSlopeY = results.dblStressY = 0.0;
+            results.strElastLine.clear();
+            return Failure(texts.resultTooLarge);
+        }
+        results.dblDeflectionLine[i] = w;
+        results.dblSlopeLine[i] = t;
+        results.dblStressLine[i] = sigma;
+        if (options.buildElastLine) {
+            AppendGeneral(results.strElastLine, w, options.decimalSeparator);
+            results.strElastLine += "\r\n";
+        }
+        if (std::fabs(results.dblDeflectionMax) < std::fabs(w)) {
+            results.dblDeflectionMax = w;
+            results.iAtMaxDeflection = static_cast<std::int16_t>(i);
+        }
+        if (std::fabs(results.dblSlopeMax) < std::fabs(t)) {
+            results.dblSlopeMax = t;
+            results.iAtMaxSlope = static_cast<std::int16_t>(i);
+        }
+        if (results.dblStressMax < std::fabs(sigma)) {
+            results.dblStressMax = std::fabs(sigma);
+            results.iAtMaxStress = static_cast<std::int16_t>(i);
+        }
+    }
+    return {true, {}};
+}
+
+}  // namespace karvela

@@ -21,9 +21,9 @@ struct ScanResults {
     std::vector<double> dblDeflectionLine;  // m, total deflection at each scan point
     std::vector<double> dblSlopeLine;       // rad
     std::vector<double> dblStressLine;      // Pa
-    double dblDeflectionMax = 0.0;  // m, largest magnitude with its sign
-    double dblSlopeMax = 0.0;       // rad, largest magnitude with its sign
-    double dblStressMax = 0.0;      // Pa, largest magnitude, never negative
+    double dblDeflectionMax = 0.0;          // m, largest magnitude with its sign
+    double dblSlopeMax = 0.0;               // rad, largest magnitude with its sign
+    double dblStressMax = 0.0;              // Pa, largest magnitude, never negative
     // Scan indices of the maxima. A run that finds only zeros leaves them where they were.
     std::int16_t iAtMaxDeflection = 0;
     std::int16_t iAtMaxSlope = 0;
