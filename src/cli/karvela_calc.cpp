@@ -1,1 +1,127 @@
-int main() { return 0; }
+// karvela-calc: the beam calculation of Karvela for scripts and batch work. Reads cases as JSON,
+// runs them through the same input rules and scan as the window, and writes the results as JSON.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/bad_input.h"
+#include "cli/case_runner.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: karvela-calc [--lines] [FILE]
+       karvela-calc --help
+
+Calculates the elastic bending of a straight beam (Euler-Bernoulli, constant EI) for one case or
+a batch of cases, exactly as the Karvela window does.
+
+Input: one JSON value, read from FILE or, without FILE, from standard input: a case object, or an
+array of case objects (a batch). All values are in base SI units.
+
+  {
+    "support": "SimpleSimple",   one of SimpleSimple, CantFree, CantSimple, CantCant
+    "E":  2.1e11,                Young's modulus, Pa
+    "Ix": 8.356e-6,              second moment of area, m^4
+    "Zx": 8.36e-5,               elastic section modulus, m^3 (Ix / farthest fibre)
+    "L":  3.0,                   beam length, m
+    "Y":  1.5,                   position for the values at Y, m (0 when omitted)
+    "loads": [                   up to three loads, slot 1, 2, 3 in order
+      {"case": 901, "a1": 1.5, "a2": 0, "F1": 10000, "F2": 0}
+    ]
+  }
+
+  A load's "case" is a load-case code of the support type (601-606 CantCant, 701-708 CantFree,
+  801-808 CantSimple, 901-910 SimpleSimple) or 0 for an empty slot. a1 and a2 are distances in m;
+  F1 and F2 are the values typed into the load's boxes: N for a force, N.m for a moment, N/m for
+  a distributed load. Omitted numbers are 0. The values go through the same rules as in the
+  window: full-length loads ignore a1 and a2, end loads sit at L, and so on.
+
+Output: one JSON value on standard output, an object per case (an array for an array):
+  {"ok": true, "deflectionMax": m, "deflectionMaxIndex": i, "slopeMax": rad,
+   "slopeMaxIndex": i, "stressMax": Pa, "stressMaxIndex": i,
+   "deflectionY": m, "slopeY": rad, "stressY": Pa}
+  The beam is scanned at 2001 points; index i lies at x = L * i / 2000. Deflection is positive
+  downward, slope positive counter-clockwise, stressMax and stressY are magnitudes. Numbers are
+  the raw results in base units and read back to the same double.
+  A case the input check refuses answers {"ok": false, "message": "..."} with the text the
+  window would show (for example "See load case 1:  A1 > L" or "EI <= 0").
+
+Options:
+  --lines   add "deflection", "slope" and "stress": the 2001-point lines of each result
+  --help    show this text
+
+Exit status: 0 when every case was calculated or refused by the input check; 2 for input the
+tool cannot run (unreadable JSON, a missing or mistyped field, an unknown support name or load
+code, more than three loads), with one line on standard error naming the case index (counted
+from 0) and the field, and nothing on standard output.
+)";
+
+int BadInputExit(const std::string& message) {
+    std::cerr << "karvela-calc: " << message << '\n';
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    karvela::cli::RunOptions options;
+    std::string path;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (argument == "--lines") {
+            options.lines = true;
+        } else if (!argument.empty() && argument[0] == '-' && argument != "-") {
+            return BadInputExit("unknown option " + argument + " (see --help)");
+        } else if (path.empty()) {
+            path = argument;
+        } else {
+            return BadInputExit("only one input file may be given (see --help)");
+        }
+    }
+
+    std::string text;
+    if (path.empty() || path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            return BadInputExit(path + ": cannot be read");
+        }
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    nlohmann::json input;
+    try {
+        input = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        return BadInputExit("input is not valid JSON: " + std::string(error.what()));
+    }
+
+    // Everything is calculated before anything is written, so bad input in the last case of a
+    // batch leaves standard output empty.
+    karvela::ScanResults workspace;
+    nlohmann::ordered_json output;
+    std::size_t index = 0;
+    try {
+        if (input.is_array()) {
+            output = nlohmann::ordered_json::array();
+            for (; index < input.size(); ++index) {
+                output.push_back(karvela::cli::RunCase(input[index], options, workspace));
+            }
+        } else {
+            output = karvela::cli::RunCase(input, options, workspace);
+        }
+    } catch (const karvela::cli::BadInput& error) {
+        return BadInputExit("case " + std::to_string(index) + ": " + error.what());
+    }
+    std::cout << output.dump() << '\n';
+    return std::cout.good() ? 0 : 1;
+}
