@@ -8,6 +8,7 @@
 #include "analysis/load_cases.h"
 #include "analysis/load_inputs.h"
 #include "cli/bad_input.h"
+#include "cli/section_input.h"
 #include "cli/stderr_reporter.h"
 
 namespace karvela::cli {
@@ -92,7 +93,7 @@ ordered_json RunCase(const json& caseObject, const RunOptions& options, ScanResu
     if (!caseObject.is_object()) {
         throw BadInput("case: must be an object");
     }
-    RejectUnknownKeys(caseObject, "", {"support", "E", "Ix", "Zx", "L", "Y", "loads"});
+    RejectUnknownKeys(caseObject, "", {"support", "E", "Ix", "Zx", "section", "L", "Y", "loads"});
 
     const auto supportField = caseObject.find("support");
     if (supportField == caseObject.end()) {
@@ -108,8 +109,17 @@ ordered_json RunCase(const json& caseObject, const RunOptions& options, ScanResu
     }
 
     const double E = RequiredNumber(caseObject, "E", "");
-    const double Ix = RequiredNumber(caseObject, "Ix", "");
-    const double Zx = RequiredNumber(caseObject, "Zx", "");
+    // The section comes either as Ix and Zx or as a "section" object, never both.
+    SectionValues section;
+    if (const auto it = caseObject.find("section"); it != caseObject.end()) {
+        if (caseObject.contains("Ix") || caseObject.contains("Zx")) {
+            throw BadInput("section: give either \"section\" or \"Ix\" and \"Zx\", not both");
+        }
+        section = ReadSection(*it);
+    } else {
+        section.Ix = RequiredNumber(caseObject, "Ix", "");
+        section.Zx = RequiredNumber(caseObject, "Zx", "");
+    }
     const double L = RequiredNumber(caseObject, "L", "");
     const double Y = OptionalNumber(caseObject, "Y", "");
 
@@ -134,14 +144,18 @@ ordered_json RunCase(const json& caseObject, const RunOptions& options, ScanResu
     ChangeSupportType(state, *support, {slots[0].entries, slots[1].entries, slots[2].entries},
                       base);
     state.E = E;
-    state.Ix = Ix;
-    state.Zx = Zx;
+    state.Ix = section.Ix;
+    state.Zx = section.Zx;
     EnterLength(state, L, base);
     EnterPositionY(state, Y, base);
     for (int s = 0; s < kSlotCount; ++s) {
         PickLoadCase(state, s, slots[s].code, slots[s].entries, base);
     }
     state.FormLoaded = true;
+
+    if (!section.invalidMessage.empty()) {
+        return ordered_json{{"ok", false}, {"message", section.invalidMessage}};
+    }
 
     StderrReporter reporter;
     ScanOptions scanOptions;

@@ -10,10 +10,12 @@
 
 #include "cli/bad_input.h"
 #include "cli/case_runner.h"
+#include "cli/section_input.h"
 
 namespace {
 
 constexpr const char* kUsage = R"(Usage: karvela-calc [--lines] [FILE]
+       karvela-calc --list-profiles [FAMILY]
        karvela-calc --help
 
 Calculates the elastic bending of a straight beam (Euler-Bernoulli, constant EI) for one case or
@@ -27,6 +29,7 @@ array of case objects (a batch). All values are in base SI units.
     "E":  2.1e11,                Young's modulus, Pa
     "Ix": 8.356e-6,              second moment of area, m^4
     "Zx": 8.36e-5,               elastic section modulus, m^3 (Ix / farthest fibre)
+                                 (or, instead of Ix and Zx, a "section" object, below)
     "L":  3.0,                   beam length, m
     "Y":  1.5,                   position for the values at Y, m (0 when omitted)
     "loads": [                   up to three loads, slot 1, 2, 3 in order
@@ -40,6 +43,14 @@ array of case objects (a batch). All values are in base SI units.
   a distributed load. Omitted numbers are 0. The values go through the same rules as in the
   window: full-length loads ignore a1 and a2, end loads sit at L, and so on.
 
+  A "section" takes one of three forms (lengths in m):
+    {"shape": 1..22, "dims": [d1, d2, d3, d4]}   a user-defined shape; unused dimensions may
+                                                 be left out
+    {"profile": "HEA", "size": "HE 200 A"}       a size of a standard profile family
+    {"Ix": 8.356e-6, "e": 0.1}                   typed values: Zx = Ix / e
+  A section that gives no usable Ix (impossible dimensions, a size without published values,
+  e <= 0) answers {"ok": false, "message": ...}; an unknown family or size is bad input.
+
 Output: one JSON value on standard output, an object per case (an array for an array):
   {"ok": true, "deflectionMax": m, "deflectionMaxIndex": i, "slopeMax": rad,
    "slopeMaxIndex": i, "stressMax": Pa, "stressMaxIndex": i,
@@ -51,8 +62,12 @@ Output: one JSON value on standard output, an object per case (an array for an a
   window would show (for example "See load case 1:  A1 > L" or "EI <= 0").
 
 Options:
-  --lines   add "deflection", "slope" and "stress": the 2001-point lines of each result
-  --help    show this text
+  --lines                   add "deflection", "slope" and "stress": the 2001-point lines of
+                            each result
+  --list-profiles [FAMILY]  list the profile families, or the sizes of one family with their
+                            published values (h, b, s, t, r in mm; Ix, Iy in cm^4; A in cm^2;
+                            Zx, Zy in cm^3), and exit
+  --help                    show this text
 
 Exit status: 0 when every case was calculated or refused by the input check; 2 for input the
 tool cannot run (unreadable JSON, a missing or mistyped field, an unknown support name or load
@@ -71,9 +86,19 @@ int main(int argc, char** argv) {
     karvela::cli::RunOptions options;
     std::string path;
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    for (const std::string& argument : arguments) {
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string& argument = arguments[at];
         if (argument == "--help" || argument == "-h") {
             std::cout << kUsage;
+            return 0;
+        }
+        if (argument == "--list-profiles") {
+            const std::string family = at + 1 < arguments.size() ? arguments[at + 1] : "";
+            try {
+                karvela::cli::ListProfiles(std::cout, family);
+            } catch (const karvela::cli::BadInput& error) {
+                return BadInputExit(error.what());
+            }
             return 0;
         }
         if (argument == "--lines") {
