@@ -1,1 +1,145 @@
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "run_cli.h"
+
+namespace karvela::testing {
+namespace {
+
+using nlohmann::json;
+
+// A cantilever of L = 1 m and EI = 10000 N.m^2 with 1000 N at its free end: P L^3 / 3EI.
+json Cantilever() {
+    return json{{"support", "CantFree"},
+                {"E", 10000.0},
+                {"Ix", 1.0},
+                {"Zx", 1e-5},
+                {"L", 1.0},
+                {"Y", 1.0},
+                {"loads", {{{"case", 701}, {"F1", 1000.0}}}}};
+}
+
+json RunOk(const json& input, std::vector<std::string> arguments = {}) {
+    const CliRun run = RunCli(arguments, input.dump());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    return json::parse(run.out);
+}
+
+TEST(KarvelaCalc, CalculatesOneCase) {
+    const json result = RunOk(Cantilever());
+    ASSERT_TRUE(result["ok"].get<bool>());
+    EXPECT_NEAR(result["deflectionMax"].get<double>(), 1.0 / 30.0, 1e-12);
+    EXPECT_EQ(result["deflectionMaxIndex"], 2000);
+    EXPECT_NEAR(result["slopeMax"].get<double>(), -0.05, 1e-12);
+    EXPECT_NEAR(result["stressMax"].get<double>(), 1000.0 / 1e-5, 1e-3);
+    EXPECT_EQ(result["stressMaxIndex"], 0);
+    EXPECT_EQ(result["deflectionY"], result["deflectionMax"]) << "numbers read back exactly";
+    EXPECT_FALSE(result.contains("deflection"));
+}
+
+TEST(KarvelaCalc, ReadsAFileAndAddsLinesOnRequest) {
+    const CliRun run = RunCli({"--lines", KARVELA_EXAMPLES_DIR "/simply_supported_beam.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json result = json::parse(run.out);
+    ASSERT_TRUE(result["ok"].get<bool>());
+    ASSERT_EQ(result["deflection"].size(), 2001u);
+    EXPECT_EQ(result["deflection"][1000], result["deflectionMax"]);
+    EXPECT_EQ(result["slope"].size(), 2001u);
+    EXPECT_EQ(result["stress"].size(), 2001u);
+}
+
+TEST(KarvelaCalc, BatchAnswersEachCaseInOrder) {
+    json refused = Cantilever();
+    refused["Y"] = 2.0;
+    json noLoads = Cantilever();
+    noLoads["loads"] = json::array();
+    json fullLength = Cantilever();
+    // a1 and a2 mean nothing to a load over the whole length: the window's rules apply.
+    fullLength["loads"] = {{{"case", 705}, {"a1", 5.0}, {"a2", 5.0}, {"F1", 1000.0}}};
+    const json results = RunOk(json{Cantilever(), refused, noLoads, fullLength});
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_TRUE(results[0]["ok"].get<bool>());
+    EXPECT_EQ(results[1], (json{{"ok", false}, {"message", "See load case 1:  X > L"}}));
+    EXPECT_EQ(results[2]["message"], "No load case selected");
+    EXPECT_NEAR(results[3]["deflectionMax"].get<double>(), 1000.0 / (8.0 * 10000.0), 1e-12);
+}
+
+TEST(KarvelaCalc, EmptyBatchGivesEmptyArray) {
+    EXPECT_EQ(RunOk(json::array()), json::array());
+}
+
+TEST(KarvelaCalc, BadInputExitsWithTwoAndNamesCaseAndField) {
+    struct Row {
+        const char* name;
+        std::string input;
+        const char* expected;  // part of the one line on standard error
+    };
+    const auto withLoads = [](json loads) {
+        json c = Cantilever();
+        c["loads"] = loads;
+        return c;
+    };
+    const auto without = [](const char* key) {
+        json c = Cantilever();
+        c.erase(key);
+        return c;
+    };
+    json mistyped = Cantilever();
+    mistyped["L"] = "1000";
+    json unknownSupport = Cantilever();
+    unknownSupport["support"] = "Clamped";
+    json unknownField = Cantilever();
+    unknownField["Lenght"] = 1.0;
+    const json one = {{"case", 701}, {"F1", 1.0}};
+    const Row rows[] = {
+        {"unreadable JSON", "{\"support\": ", "not valid JSON"},
+        {"missing field", without("E").dump(), "case 0: E: missing"},
+        {"mistyped field", json{Cantilever(), mistyped}.dump(), "case 1: L: must be a number"},
+        {"unknown support", unknownSupport.dump(), "support: unknown support \"Clamped\""},
+        {"unknown load code", withLoads({{{"case", 612}}}).dump(),
+         "loads[0].case: unknown load code 612"},
+        {"code of another support", withLoads({{{"case", 901}}}).dump(),
+         "loads[0].case: load code 901 does not belong to support CantFree"},
+        {"more than three loads", withLoads({one, one, one, one}).dump(), "loads: at most 3"},
+        {"mistyped load value", withLoads({{{"case", 701}, {"F1", "x"}}}).dump(),
+         "loads[0].F1: must be a number"},
+        {"unknown field", unknownField.dump(), "Lenght: unknown field"},
+        {"not an object", "[1]", "case 0: case: must be an object"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliRun run = RunCli({}, row.input);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.empty()) << "nothing half-written: " << run.out;
+        EXPECT_NE(run.err.find(row.expected), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
+}
+
+TEST(KarvelaCalc, OverflowIsAMessageNeverInfinity) {
+    json huge = Cantilever();
+    huge["loads"][0]["F1"] = 1e307;
+    huge["L"] = 1e3;
+    huge["Y"] = 1e3;
+    const CliRun run = RunCli({}, huge.dump());
+    ASSERT_EQ(run.exitCode, 0);
+    const json result = json::parse(run.out);
+    EXPECT_FALSE(result["ok"].get<bool>());
+    EXPECT_EQ(result["message"], "Result too large: check the inputs and their units.");
+}
+
+TEST(KarvelaCalc, HelpDocumentsTheContract) {
+    const CliRun run = RunCli({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* word :
+         {"\"support\"", "\"loads\"", "--lines", "--list-profiles", "\"section\"", "Exit status"}) {
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(RunCli({"--frobnicate"}).exitCode, 2);
+    EXPECT_EQ(RunCli({"/nonexistent/case.json"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace karvela::testing
