@@ -120,9 +120,11 @@ int WriteAndClose(std::FILE* file, const std::string& bytes) {
 // A name beside the target that no other file has; the leading point keeps it out of sight should
 // the program stop between writing and renaming.
 fs::path TemporaryNameBeside(const fs::path& target, std::minstd_rand& random) {
-    fs::path name = target;
-    name.replace_filename("." + target.filename().string() + ".tmp" + std::to_string(random()));
-    return name;
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp";
+    name += std::to_string(random());
+    return fs::path(target).replace_filename(name);
 }
 
 int ReplaceFile(const fs::path& requested, const std::string& bytes) {
