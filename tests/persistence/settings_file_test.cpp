@@ -1,0 +1,70 @@
+#include "persistence/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "persistence/settings_scrambler.h"
+#include "persistence/temporary_folder.h"
+
+namespace karvela {
+namespace {
+
+using testing::ReadBytes;
+using testing::TemporaryFolder;
+using testing::WriteBytes;
+
+WindowSettings Window(bool save) {
+    WindowSettings window;
+    window.length = "200,5";
+    window.loadCase = {701, 0, 0};
+    window.save = save;
+    return window;
+}
+
+TEST(SettingsFile, IsStoredScrambledAndReadBack) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(StoreSettings(folder.path(), Window(true), nullptr));
+    const std::string bytes = ReadBytes(folder / "Settings.dat");
+    const std::string text = BuildSettingsText(Window(true));
+    EXPECT_EQ(bytes, EncodeText(text, kSettingsKey) + "\r\n");
+    EXPECT_EQ(bytes.find("Length"), std::string::npos);
+    EXPECT_EQ(LoadSettingsText(folder.path(), nullptr), text + "\r\n");
+}
+
+TEST(SettingsFile, ClosingWithSavingOffOnlyClearsTheStoredSaveFlag) {
+    TemporaryFolder folder;
+    WindowSettings saved = Window(true);
+    saved.length = "350";
+    ASSERT_TRUE(StoreSettings(folder.path(), saved, nullptr));
+
+    ASSERT_TRUE(StoreSettings(folder.path(), Window(false), nullptr));
+    const SettingsToApply read =
+        ReadSettingsText(LoadSettingsText(folder.path(), nullptr), SettingsContext{}, nullptr);
+    EXPECT_FALSE(read.save);
+    EXPECT_EQ(read.length, "350");
+
+    // Already off: the file is left exactly as it is.
+    const std::string before = ReadBytes(folder / "Settings.dat");
+    EXPECT_FALSE(StoreSettings(folder.path(), Window(false), nullptr));
+    EXPECT_EQ(ReadBytes(folder / "Settings.dat"), before);
+}
+
+TEST(SettingsFile, SavingOffWithoutAFileWritesNothing) {
+    TemporaryFolder folder;
+    EXPECT_FALSE(StoreSettings(folder.path(), Window(false), nullptr));
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST(SettingsFile, AFileOf5000BytesOrMoreIsIgnored) {
+    TemporaryFolder folder;
+    const std::string encoded = EncodeText(BuildSettingsText(Window(true)), kSettingsKey);
+    const std::string padded4999 = encoded + std::string(4999 - encoded.size(), '\n');
+    WriteBytes(folder / "Settings.dat", padded4999);
+    EXPECT_FALSE(LoadSettingsText(folder.path(), nullptr).empty());
+    WriteBytes(folder / "Settings.dat", padded4999 + "\n");
+    EXPECT_EQ(LoadSettingsText(folder.path(), nullptr), "");
+}
+
+}  // namespace
+}  // namespace karvela
