@@ -1,0 +1,72 @@
+#include "materials/material_file.h"
+
+#include <exception>
+#include <string>
+
+#include "persistence/bounded_file_read.h"
+#include "persistence/error_report.h"
+#include "persistence/file_access.h"
+
+namespace karvela {
+namespace {
+
+void ReportLoadFailure(ErrorReporter* reporter, const char* description,
+                       const std::string& strMatList) {
+    if (reporter == nullptr) {
+        return;
+    }
+    ErrorRecord record;
+    record.procedure = "basLoadMaterialProperties.LoadMaterialLists";
+    record.description = description;
+    record.form = ErrorLineForm::Short;
+    // The list text may span many lines; the closing line marks where it ends.
+    record.variables = {{"strMatList=", strMatList}, {"Einde strMatList", ""}};
+    reporter->Report(record);
+}
+
+}  // namespace
+
+LoadedMaterialList LoadMaterialLists(const std::filesystem::path& programFolder,
+                                     std::string_view prompt, ErrorReporter* reporter) {
+    LoadedMaterialList loaded;
+    std::string strMatList;
+    try {
+        std::string content;
+        switch (ReadFileBelowLimit(programFolder / kMaterialFileName, kMaterialFileLimit, content,
+                                   reporter)) {
+            case BoundedRead::Read:
+                loaded.fileState = MaterialFileState::Read;
+                break;
+            case BoundedRead::Absent:
+                loaded.fileState = MaterialFileState::Absent;
+                break;
+            case BoundedRead::TooLarge:
+            case BoundedRead::Unreadable:
+                loaded.fileState = MaterialFileState::NotRead;
+                break;
+        }
+        strMatList =
+            content.empty() ? std::string(BuiltInMaterialList()) : NormaliseMaterialFile(content);
+        loaded.list = BuildMaterialList(strMatList, prompt);
+    } catch (const std::exception& error) {
+        // Only running out of memory gets here. Whatever the file holds, it was not loaded.
+        loaded.list = MaterialList{};
+        loaded.fileState = MaterialFileState::NotRead;
+        ReportLoadFailure(reporter, error.what(), strMatList);
+    }
+    return loaded;
+}
+
+MaterialSaveResult SaveMaterialList(const std::filesystem::path& programFolder,
+                                    std::string_view strMatList, MaterialFileState fileState,
+                                    ErrorReporter* reporter) {
+    if (fileState == MaterialFileState::NotRead) {
+        return MaterialSaveResult::Refused;
+    }
+    return WriteFileToDisk(programFolder / kMaterialFileName, WriteMode::Output,
+                           MaterialFileText(strMatList), reporter)
+               ? MaterialSaveResult::Written
+               : MaterialSaveResult::Failed;
+}
+
+}  // namespace karvela

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "materials/material_list.h"
+
+namespace karvela {
+
+class ErrorReporter;
+
+// "MatList.csv" beside the program: Windows-1252 text with CR LF line ends, read only below 5000
+// bytes (4999 are read, 5000 are not).
+inline constexpr std::string_view kMaterialFileName = "MatList.csv";
+inline constexpr std::uintmax_t kMaterialFileLimit = 5000;
+
+// What loading found on disk, and so whether a later save may replace the file.
+enum class MaterialFileState {
+    Absent,  // no file: the built-in list is shown and a save creates the file
+    Read,    // the list is the file's content
+    // A file exists but was not read (5000 bytes or more, unreadable): the built-in list is shown,
+    // and saving is refused so the file the program never saw is not overwritten.
+    NotRead,
+};
+
+struct LoadedMaterialList {
+    MaterialList list;
+    MaterialFileState fileState = MaterialFileState::Absent;
+};
+
+// Loads the list a window shows, with `prompt` as its first entry. A missing, empty, too large or
+// unreadable file gives the built-in list; a file holding only its header gives an empty list
+// without a prompt. Never fails: anything unexpected is reported to `reporter` (none when null)
+// and leaves the file marked as not read.
+LoadedMaterialList LoadMaterialLists(const std::filesystem::path& programFolder,
+                                     std::string_view prompt, ErrorReporter* reporter);
+
+enum class MaterialSaveResult {
+    Written,
+    Failed,   // the write failed and was logged; the old file is whole
+    Refused,  // the file on disk was never read; nothing was written
+};
+
+// Rewrites the whole file with the header and `strMatList`, unless it was not read on loading.
+MaterialSaveResult SaveMaterialList(const std::filesystem::path& programFolder,
+                                    std::string_view strMatList, MaterialFileState fileState,
+                                    ErrorReporter* reporter);
+
+}  // namespace karvela

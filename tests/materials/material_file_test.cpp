@@ -1,0 +1,146 @@
+#include "materials/material_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "persistence/temporary_folder.h"
+
+namespace karvela {
+namespace {
+
+using testing::ReadBytes;
+using testing::RecordingReporter;
+using testing::TemporaryFolder;
+using testing::WriteBytes;
+
+constexpr std::string_view kPrompt = " Select material";
+
+// A file of exactly `size` bytes: the header and one material whose name fills the rest.
+std::string FileOfSize(std::size_t size) {
+    std::string bytes = std::string(kMaterialFileHeader) + "\r\nM";
+    const std::string tail = ",c,1,2,3\r\n";
+    bytes += std::string(size - bytes.size() - tail.size(), 'x') + tail;
+    return bytes;
+}
+
+TEST(MaterialFile, WithoutAFileTheBuiltInListIsShown) {
+    TemporaryFolder folder;
+    const LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+    EXPECT_EQ(loaded.fileState, MaterialFileState::Absent);
+    EXPECT_EQ(loaded.list.strMatList, BuiltInMaterialList());
+    ASSERT_EQ(loaded.list.entries.size(), 13u);
+    EXPECT_EQ(loaded.list.entries[0].text, kPrompt);
+}
+
+TEST(MaterialFile, IsReadBelow5000BytesOnly) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "MatList.csv", FileOfSize(4999));
+    LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+    EXPECT_EQ(loaded.fileState, MaterialFileState::Read);
+    ASSERT_EQ(loaded.list.strMatLines.size(), 1u);
+    EXPECT_TRUE(loaded.list.strMatLines[0].starts_with("Mxxx"));
+
+    WriteBytes(folder / "MatList.csv", FileOfSize(5000));
+    loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+    EXPECT_EQ(loaded.fileState, MaterialFileState::NotRead);
+    EXPECT_EQ(loaded.list.strMatList, BuiltInMaterialList());
+}
+
+TEST(MaterialFile, AFileThatWasNotReadIsNeverOverwritten) {
+    TemporaryFolder folder;
+    const std::string large = FileOfSize(6000);
+    WriteBytes(folder / "MatList.csv", large);
+    const LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+    EXPECT_EQ(SaveMaterialList(folder.path(), loaded.list.strMatList + "\r\nSteel,,210,,235",
+                               loaded.fileState, nullptr),
+              MaterialSaveResult::Refused);
+    EXPECT_EQ(ReadBytes(folder / "MatList.csv"), large);
+
+    std::filesystem::remove(folder / "MatList.csv");
+    std::filesystem::create_directory(folder / "MatList.csv");
+    const LoadedMaterialList unreadable = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+    EXPECT_EQ(unreadable.fileState, MaterialFileState::NotRead);
+    EXPECT_EQ(unreadable.list.strMatList, BuiltInMaterialList());
+}
+
+TEST(MaterialFile, AHeaderAloneGivesAnEmptyListAndAnEmptyFileTheBuiltInOne) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "MatList.csv", std::string(kMaterialFileHeader) + "\r\n");
+    LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+    EXPECT_EQ(loaded.fileState, MaterialFileState::Read);
+    EXPECT_TRUE(loaded.list.entries.empty());
+    EXPECT_EQ(loaded.list.strMatList, "");
+
+    WriteBytes(folder / "MatList.csv", "");
+    loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+    EXPECT_EQ(loaded.list.strMatLines.size(), 12u);
+}
+
+TEST(MaterialFile, SavedListsLoadBackWithTheirSingleByteCharacters) {
+    TemporaryFolder folder;
+    const std::string lines =
+        "Aluminium \xC3\x98"
+        "20 \xC2\xB5m,x,70,0.33,100\r\nSteel,,210,,235";
+    ASSERT_EQ(SaveMaterialList(folder.path(), lines, MaterialFileState::Absent, nullptr),
+              MaterialSaveResult::Written);
+    const std::string bytes = ReadBytes(folder / "MatList.csv");
+    EXPECT_EQ(bytes, std::string(kMaterialFileHeader) +
+                         "\r\nAluminium \xD8"
+                         "20 \xB5m,x,70,0.33,100\r\nSteel,,210,,235\r\n");
+
+    const LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+    EXPECT_EQ(loaded.fileState, MaterialFileState::Read);
+    EXPECT_EQ(loaded.list.strMatList, lines);
+    EXPECT_EQ(loaded.list.entries[1].text,
+              "Aluminium \xC3\x98"
+              "20 \xC2\xB5m, x");
+
+    ASSERT_EQ(SaveMaterialList(folder.path(), "", loaded.fileState, nullptr),
+              MaterialSaveResult::Written);
+    EXPECT_EQ(ReadBytes(folder / "MatList.csv"), std::string(kMaterialFileHeader) + "\r\n");
+}
+
+TEST(MaterialFile, ContentOfAnyKindGivesAUsableList) {
+    const std::string binary = [] {
+        std::string bytes;
+        for (int k = 0; k < 4000; ++k) {
+            bytes += static_cast<char>((k * 37) % 256);
+        }
+        return bytes;
+    }();
+    const std::string contents[] = {
+        std::string(4999, '\r'),
+        std::string(4999, ','),
+        std::string(5000, ','),
+        std::string(4998, '\n'),
+        binary,
+        std::string(2000, '\r') + "\n",
+        [] {
+            std::string text;
+            for (int k = 0; k < 2499; ++k) {
+                text += "\r\n";
+            }
+            return text;
+        }(),
+    };
+    for (const std::string& content : contents) {
+        TemporaryFolder folder;
+        WriteBytes(folder / "MatList.csv", content);
+        RecordingReporter reporter;
+        const LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, &reporter);
+        EXPECT_TRUE(reporter.records.empty());
+        const MaterialList& list = loaded.list;
+        EXPECT_EQ(list.entries.size(), list.strMatLines.empty() ? 0 : list.strMatLines.size() + 1);
+        for (const MaterialListEntry& entry : list.entries) {
+            EXPECT_LT(entry.line, static_cast<int>(list.strMatLines.size()));
+        }
+        for (const std::string& line : list.strMatLines) {
+            EXPECT_GE(std::count(line.begin(), line.end(), ','), 4);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace karvela
