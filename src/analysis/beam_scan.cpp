@@ -18,15 +18,20 @@ bool IsFinite(const PointResult& point) {
            std::isfinite(point.stress);
 }
 
-void PrepareLines(ScanResults& results) {
+// Sizes the lines once; a slot's lines are written whole by its scan, so only the lines of empty
+// slots need zeros.
+void PrepareLines(const BeamState& state, ScanResults& results) {
     for (std::vector<double>* line :
          {&results.dblDeflectionLine, &results.dblSlopeLine, &results.dblStressLine}) {
         line->resize(kScanPoints);
     }
-    for (auto& lines : results.slotLines) {
-        lines.deflection.assign(kScanPoints, 0.0);
-        lines.slope.assign(kScanPoints, 0.0);
-        lines.stress.assign(kScanPoints, 0.0);
+    for (int s = 0; s < kSlotCount; ++s) {
+        auto& lines = results.slotLines[s];
+        if (state.loadCase(s) == 0 || lines.deflection.size() != kScanPoints) {
+            lines.deflection.assign(kScanPoints, 0.0);
+            lines.slope.assign(kScanPoints, 0.0);
+            lines.stress.assign(kScanPoints, 0.0);
+        }
     }
 }
 
@@ -65,6 +70,23 @@ void ReportOverflow(const BeamState& state, const LoadSlot* slot, double x, int 
     options.reporter->Report(record);
 }
 
+// A slot's scan overflowed: report its first point that is not finite. The overhang cases were
+// scanned with their substitute moment, so the record shows that.
+void ReportLineOverflow(const BeamState& state, const ScanResults& results, int s,
+                        const ScanOptions& options) {
+    const auto& lines = results.slotLines[s];
+    int index = 0;
+    while (index < kScanIntervals &&
+           IsFinite({lines.deflection[index], lines.slope[index], lines.stress[index]})) {
+        ++index;
+    }
+    LoadSlot slot = state.slot[s];
+    double savedPos = 0.0;
+    double savedP = 0.0;
+    InitializeSpecialCase(state.loadCase(s), savedPos, savedP, slot);
+    ReportOverflow(state, &slot, slot.L * index / kScanIntervals, index, "7", options);
+}
+
 ScanOutcome Failure(std::string message) {
     return {false, std::move(message)};
 }
@@ -81,7 +103,7 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
     if (state.LoadCase1 + state.LoadCase2 + state.LoadCase3 <= 0) {
         return Failure(texts.noLoadCase);
     }
-    PrepareLines(results);
+    PrepareLines(state, results);
 
     std::string message;
     if (!CheckInput(state, texts, message)) {
@@ -119,8 +141,8 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
             return Failure(texts.errorAtPosition + slotSuffix);
         }
         auto& lines = results.slotLines[s];
-        ScanSlot(initial, slot, stiffness, kScanIntervals, lines.deflection, lines.slope,
-                 lines.stress);
+        const bool linesFinite = ScanSlot(initial, slot, stiffness, kScanIntervals,
+                                          lines.deflection, lines.slope, lines.stress);
 
         bool symmetric = true;
         if (IsMirroredCase(code, symmetric)) {
@@ -137,14 +159,9 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
             ReportOverflow(state, &slot, slot.X, 0, "5", options);
             return Failure(texts.resultTooLarge);
         }
-        for (int i = 0; i < kScanPoints; ++i) {
-            if (!IsFinite({lines.deflection[i], lines.slope[i], lines.stress[i]})) {
-                // The overhang loads are back in `slot`; evaluate the substitute for the record.
-                LoadSlot substituted = state.slot[s];
-                InitializeSpecialCase(code, savedPos, savedP, substituted);
-                ReportOverflow(state, &substituted, slot.L * i / kScanIntervals, i, "7", options);
-                return Failure(texts.resultTooLarge);
-            }
+        if (!linesFinite) {
+            ReportLineOverflow(state, results, s, options);
+            return Failure(texts.resultTooLarge);
         }
     }
 
@@ -155,29 +172,15 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
     const auto& one = results.slotLines[0];
     const auto& two = results.slotLines[1];
     const auto& three = results.slotLines[2];
-    if (options.buildElastLine) {
-        results.strElastLine.reserve(kScanPoints * 26);
-    }
     // Strict comparisons: among equal magnitudes the point nearest x = 0 wins, and a line of
     // zeros leaves its maximum at 0 with the index of the previous run.
     for (int i = 0; i < kScanPoints; ++i) {
         const double w = one.deflection[i] + two.deflection[i] + three.deflection[i];
         const double t = one.slope[i] + two.slope[i] + three.slope[i];
         const double sigma = one.stress[i] + two.stress[i] + three.stress[i];
-        if (!std::isfinite(w) || !std::isfinite(t) || !std::isfinite(sigma)) {
-            ReportOverflow(state, nullptr, 0.0, i, "32", options);
-            results.dblDeflectionMax = results.dblSlopeMax = results.dblStressMax = 0.0;
-            results.dblDeflectionY = results.dblSlopeY = results.dblStressY = 0.0;
-            results.strElastLine.clear();
-            return Failure(texts.resultTooLarge);
-        }
         results.dblDeflectionLine[i] = w;
         results.dblSlopeLine[i] = t;
         results.dblStressLine[i] = sigma;
-        if (options.buildElastLine) {
-            AppendGeneral(results.strElastLine, w, options.decimalSeparator);
-            results.strElastLine += "\r\n";
-        }
         if (std::fabs(results.dblDeflectionMax) < std::fabs(w)) {
             results.dblDeflectionMax = w;
             results.iAtMaxDeflection = static_cast<std::int16_t>(i);
@@ -189,6 +192,23 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
         if (results.dblStressMax < std::fabs(sigma)) {
             results.dblStressMax = std::fabs(sigma);
             results.iAtMaxStress = static_cast<std::int16_t>(i);
+        }
+    }
+    // The slots' lines are finite, so a sum can only overflow to infinity, which the maxima catch.
+    if (!std::isfinite(results.dblDeflectionMax) || !std::isfinite(results.dblSlopeMax) ||
+        !std::isfinite(results.dblStressMax) ||
+        !IsFinite({results.dblDeflectionY, results.dblSlopeY, results.dblStressY})) {
+        ReportOverflow(state, nullptr, 0.0, results.iAtMaxDeflection, "32", options);
+        results.dblDeflectionMax = results.dblSlopeMax = results.dblStressMax = 0.0;
+        results.dblDeflectionY = results.dblSlopeY = results.dblStressY = 0.0;
+        return Failure(texts.resultTooLarge);
+    }
+
+    if (options.buildElastLine) {
+        results.strElastLine.reserve(kScanPoints * 26);
+        for (const double w : results.dblDeflectionLine) {
+            AppendGeneral(results.strElastLine, w, options.decimalSeparator);
+            results.strElastLine += "\r\n";
         }
     }
     return {true, {}};

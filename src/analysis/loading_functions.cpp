@@ -10,13 +10,22 @@ LoadCoefficients MakeLoadCoefficients(double EI, const LoadSlot& slot) {
     c.PosQ2 = slot.PosQ2;
     c.P = slot.P;
     c.M = slot.M;
-    c.inverseEI = 1.0 / EI;
     const double h = slot.PosQ2 - slot.PosQ1;
     if (h != 0.0) {
         c.Q1 = slot.Q1;
         c.Q2 = slot.Q2;
-        c.rampPerH = (slot.Q2 - slot.Q1) / h;
+        c.ramp = (slot.Q2 - slot.Q1) / h;
     }
+    c.wP = c.P / (6.0 * EI);
+    c.wM = c.M / (2.0 * EI);
+    c.wRamp = c.ramp / (120.0 * EI);
+    c.wQ1 = c.Q1 / (24.0 * EI);
+    c.wQ2 = c.Q2 / (24.0 * EI);
+    c.tP = c.P / (2.0 * EI);
+    c.tM = c.M / EI;
+    c.tRamp = c.ramp / (24.0 * EI);
+    c.tQ1 = c.Q1 / (6.0 * EI);
+    c.tQ2 = c.Q2 / (6.0 * EI);
     return c;
 }
 

@@ -21,39 +21,60 @@ struct InitialValues {
     double Moment0 = 0.0;    // N.m, sagging positive
 };
 
-// The slot's loads reduced to polynomial coefficients for one bending stiffness EI (N.m^2), so
-// that evaluating a point costs a few multiplications and no division. A load whose length
-// PosQ2 - PosQ1 is exactly zero contributes nothing.
+// The slot's loads reduced to polynomial coefficients for one bending stiffness EI (N.m^2), with
+// the constant divisors folded in, so that a point costs multiplications only. A distributed
+// load whose length PosQ2 - PosQ1 is exactly zero contributes nothing.
 struct LoadCoefficients {
     double PosP, PosM, PosQ1, PosQ2;
-    double P, M;       // N, N.m
-    double Q1, Q2;     // N/m, zero when the distributed load has no length
-    double rampPerH;   // (Q2 - Q1) / length of the distributed load, N/m^2
-    double inverseEI;  // 1 / EI
+    double P, M, Q1, Q2;  // N, N.m, N/m (Q1, Q2 zero for a load without length)
+    double ramp;          // (Q2 - Q1) / length of the distributed load, N/m^2
+    // Deflection terms: P / 6EI, M / 2EI, ramp / 120EI, Q1 / 24EI, Q2 / 24EI.
+    double wP, wM, wRamp, wQ1, wQ2;
+    // Rotation terms: P / 2EI, M / EI, ramp / 24EI, Q1 / 6EI, Q2 / 6EI.
+    double tP, tM, tRamp, tQ1, tQ2;
 };
 
 LoadCoefficients MakeLoadCoefficients(double EI, const LoadSlot& slot);
 
-// The four loading functions at x. Inline because the scan calls it 6000 times per keystroke.
-inline LoadingFunctions EvaluateLoading(const LoadCoefficients& c, double x) {
-    const double l = x < c.PosP ? 0.0 : x - c.PosP;
-    const double m = x < c.PosM ? 0.0 : x - c.PosM;
-    const double o = x < c.PosQ1 ? 0.0 : x - c.PosQ1;
-    const double r = x < c.PosQ2 ? 0.0 : x - c.PosQ2;
-    const double hP = x < c.PosP ? 0.0 : 1.0;
-    const double hM = x < c.PosM ? 0.0 : 1.0;
-    const double o2 = o * o, o3 = o2 * o, o4 = o3 * o;
-    const double r2 = r * r, r3 = r2 * r, r4 = r3 * r;
-    const double d = c.rampPerH;
+// Which load terms a slot carries. A slot holds one load kind and zeros for the others, so the
+// scan evaluates only the terms that can be non-zero; a skipped term would add exactly 0.
+struct LoadTerms {
+    bool force = true;
+    bool moment = true;
+    bool distributed = true;
+};
 
+// The four loading functions at x. Inline, and specialised on the terms, because the scan calls
+// it 6000 times per keystroke.
+template <bool kForce = true, bool kMoment = true, bool kDistributed = true>
+inline LoadingFunctions EvaluateLoading(const LoadCoefficients& c, double x) {
     LoadingFunctions f;
-    f.Fw = (c.P * l * l * l / 6.0 + c.M * m * m / 2.0 + d * (o4 * o - r4 * r) / 120.0 +
-            (c.Q1 * o4 - c.Q2 * r4) / 24.0) *
-           c.inverseEI;
-    f.Ft = -(c.P * l * l / 2.0 + c.M * m + d * (o4 - r4) / 24.0 + (c.Q1 * o3 - c.Q2 * r3) / 6.0) *
-           c.inverseEI;
-    f.Fv = -c.P * hP - d * (o2 - r2) / 2.0 - c.Q1 * o + c.Q2 * r;
-    f.Fm = -c.P * l - c.M * hM - d * (o3 - r3) / 6.0 - (c.Q1 * o2 - c.Q2 * r2) / 2.0;
+    if constexpr (kForce) {
+        const double l = x < c.PosP ? 0.0 : x - c.PosP;
+        const double hP = x < c.PosP ? 0.0 : 1.0;
+        const double l2 = l * l;
+        f.Fw += c.wP * l2 * l;
+        f.Ft -= c.tP * l2;
+        f.Fv -= c.P * hP;
+        f.Fm -= c.P * l;
+    }
+    if constexpr (kMoment) {
+        const double m = x < c.PosM ? 0.0 : x - c.PosM;
+        const double hM = x < c.PosM ? 0.0 : 1.0;
+        f.Fw += c.wM * m * m;
+        f.Ft -= c.tM * m;
+        f.Fm -= c.M * hM;
+    }
+    if constexpr (kDistributed) {
+        const double o = x < c.PosQ1 ? 0.0 : x - c.PosQ1;
+        const double r = x < c.PosQ2 ? 0.0 : x - c.PosQ2;
+        const double o2 = o * o, o3 = o2 * o, o4 = o3 * o;
+        const double r2 = r * r, r3 = r2 * r, r4 = r3 * r;
+        f.Fw += c.wRamp * (o4 * o - r4 * r) + (c.wQ1 * o4 - c.wQ2 * r4);
+        f.Ft -= c.tRamp * (o4 - r4) + (c.tQ1 * o3 - c.tQ2 * r3);
+        f.Fv -= c.ramp * (o2 - r2) * 0.5 + c.Q1 * o - c.Q2 * r;
+        f.Fm -= c.ramp * (o3 - r3) * (1.0 / 6.0) + (c.Q1 * o2 - c.Q2 * r2) * 0.5;
+    }
     return f;
 }
 

@@ -29,8 +29,9 @@ bool CalcPosX(const InitialValues& initial, const LoadSlot& slot, double x,
               const Stiffness& stiffness, PointResult& result);
 
 // Evaluates one slot at x = L i / intervals for i = 0 .. intervals into the three lines (each of
-// intervals + 1 values). The caller has checked that EI > 0 and L >= 0.
-void ScanSlot(const InitialValues& initial, const LoadSlot& slot, const Stiffness& stiffness,
+// intervals + 1 values). The caller has checked that EI > 0 and L >= 0. Returns false when a
+// value overflowed (is not finite).
+bool ScanSlot(const InitialValues& initial, const LoadSlot& slot, const Stiffness& stiffness,
               int intervals, std::span<double> deflection, std::span<double> slope,
               std::span<double> stress);
 
