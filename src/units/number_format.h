@@ -20,7 +20,8 @@ std::string FormatNumber(double value, std::string_view picture, char decimalSep
 
 // The general number format: up to 15 significant digits, no trailing zeros, no decimal
 // separator for whole numbers; exponent form "1.5E-06" / "2E+15" when the decimal exponent is
-// below -4 or 15 and above (as printf's %.15G). Non-finite values give the empty text.
+// below -4 or 15 and above (as printf's %.15G). Zero, also a negative zero, is "0". Non-finite
+// values give the empty text.
 std::string FormatGeneral(double value, char decimalSeparator);
 
 // Appends FormatGeneral(value) to out without allocating a temporary: the 2001-line deflection
