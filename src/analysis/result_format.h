@@ -16,7 +16,7 @@ struct FormattedResult {
 };
 
 // Formats v with about three significant digits for the label and more for the tooltip, the
-// format chosen by the magnitude of v.
+// format chosen by the magnitude of v. A value that is not a number leaves both texts empty.
 FormattedResult SetCalcResult(double value, const std::string& unitText, bool withTooltip,
                               char decimalSeparator);
 
