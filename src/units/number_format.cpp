@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace karvela {
 
 namespace {
@@ -41,44 +45,51 @@ inline void WriteDigits(std::uint64_t n, int count, char* end) {
     }
 }
 
-// Eight digits of v (< 10^8) as characters in one word, first digit in the lowest byte: the
-// quotients by 10^4, 10^2 and 10 are taken in all lanes at once with multiply-and-shift
-// reciprocals that are exact in these ranges.
-inline std::uint64_t EightDigitsLittleEndian(std::uint32_t v) {
-    const std::uint64_t abcd_efgh = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
-    std::uint64_t ab_cd_ef_gh = ((abcd_efgh * 10486) >> 20) & ((0x7FULL << 32) | 0x7FULL);
-    ab_cd_ef_gh |= (abcd_efgh - ab_cd_ef_gh * 100) << 16;
-    std::uint64_t a_b_c_d_e_f_g_h = ((ab_cd_ef_gh * 103) >> 10) & 0x000F'000F'000F'000FULL;
-    a_b_c_d_e_f_g_h |= (ab_cd_ef_gh - a_b_c_d_e_f_g_h * 10) << 8;
-    return a_b_c_d_e_f_g_h | 0x3030'3030'3030'3030ULL;
+#if defined(__SSE2__)
+// The eight digits of v (< 10^8) in the eight 16-bit lanes, first digit in lane 0. v is split
+// into abcd and efgh, each copied to four lanes and divided there by 1000, 100, 10 and 1 with
+// multiply-high reciprocals (exact below 10^4); subtracting ten times the lane before leaves one
+// digit per lane.
+inline __m128i EightDigitLanes(std::uint32_t v) {
+    const __m128i value = _mm_cvtsi32_si128(static_cast<int>(v));
+    const __m128i reciprocal10000 = _mm_set1_epi32(static_cast<int>(0xD1B7'1759u));  // 2^45/10^4
+    const __m128i abcd = _mm_srli_epi64(_mm_mul_epu32(value, reciprocal10000), 45);
+    const __m128i efgh = _mm_sub_epi32(value, _mm_mul_epu32(abcd, _mm_set1_epi32(10000)));
+    const __m128i both = _mm_slli_epi64(_mm_unpacklo_epi16(abcd, efgh), 2);
+    __m128i spread = _mm_unpacklo_epi16(both, both);
+    spread = _mm_unpacklo_epi32(spread, spread);
+    // x * 4 * c / 2^16 * 2^j / 2^16 = x / 10^(3, 2, 1, 0) for c = 8389, 5243, 13108, 32768.
+    const __m128i divided = _mm_mulhi_epu16(
+        _mm_mulhi_epu16(spread,
+                        _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
+        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
+    const __m128i tensBefore = _mm_slli_epi64(_mm_mullo_epi16(divided, _mm_set1_epi16(10)), 16);
+    return _mm_sub_epi16(divided, tensBefore);
 }
+#endif
 
 // Writes '0' and the 15 digits of n (10^14 <= n < 10^15) into out[0..15] and returns how many
-// of the 15 digits remain without trailing zeros. Two fixed-width stores and no loop: this is
-// the hot path of the deflection text, and the caller moves the digits into place.
+// of the 15 digits remain without trailing zeros. One 16-byte store and no loop: this is the hot
+// path of the deflection text, and the caller moves the digits into place.
 inline int WriteSixteenDigits(std::uint64_t n, char* out) {
     const auto high = static_cast<std::uint32_t>(n / 100'000'000);
     const auto low = static_cast<std::uint32_t>(n % 100'000'000);
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kZeros = 0x3030'3030'3030'3030ULL;
-        const std::uint64_t first = EightDigitsLittleEndian(high);
-        const std::uint64_t second = EightDigitsLittleEndian(low);
-        std::memcpy(out, &first, 8);
-        std::memcpy(out + 8, &second, 8);
-        // A '0' digit is a zero byte after the xor; trailing digits are the high bytes.
-        if (second != kZeros) {
-            return 15 - std::countl_zero(second ^ kZeros) / 8;
-        }
-        return 7 - std::countl_zero(first ^ kZeros) / 8;
-    } else {
-        WriteDigits(high, 8, out + 8);
-        WriteDigits(low, 8, out + 16);
-        int count = 15;
-        while (out[count] == '0') {
-            --count;
-        }
-        return count;
+#if defined(__SSE2__)
+    const __m128i zeros = _mm_set1_epi8('0');
+    const __m128i digits =
+        _mm_add_epi8(_mm_packus_epi16(EightDigitLanes(high), EightDigitLanes(low)), zeros);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), digits);
+    const auto zeroBytes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(digits, zeros)));
+    return 31 - std::countl_zero(~zeroBytes & 0xFFFFu);  // index of the last non-zero digit
+#else
+    WriteDigits(high, 8, out + 8);
+    WriteDigits(low, 8, out + 16);
+    int count = 15;
+    while (out[count] == '0') {
+        --count;
     }
+    return count;
+#endif
 }
 
 // The exact way: the library's correctly rounded conversion with 14 decimals in exponent form
@@ -103,13 +114,20 @@ Decimal15 SlowDecimal15(double magnitude) {
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 UInt128;
 
-// 5^k for 0 <= k <= 27; 5^27 < 2^63, so a 53-bit mantissa times any of them fits in 128 bits.
+// 5^k for 0 <= k <= 27 (5^27 < 2^63), shifted left until its top bit is set. With the mantissa
+// also shifted to the top, every product has its leading bit at 127 or 126, so the 15-digit
+// integer always lies in the upper word and no 128-bit shift is needed.
+struct NormalizedPowerOfFive {
+    std::uint64_t bits;
+    int shift;  // bits = 5^k * 2^shift
+};
 constexpr int kLargestPowerOfFive = 27;
-constexpr std::array<std::uint64_t, kLargestPowerOfFive + 1> kPowersOfFive = [] {
-    std::array<std::uint64_t, kLargestPowerOfFive + 1> powers{};
+constexpr std::array<NormalizedPowerOfFive, kLargestPowerOfFive + 1> kPowersOfFive = [] {
+    std::array<NormalizedPowerOfFive, kLargestPowerOfFive + 1> powers{};
     std::uint64_t power = 1;
     for (auto& entry : powers) {
-        entry = power;
+        entry.shift = std::countl_zero(power);
+        entry.bits = power << entry.shift;
         power *= 5;
     }
     return powers;
@@ -123,15 +141,20 @@ inline bool ScaleExactly(std::uint64_t mantissa, int binaryExponent, int k, std:
     if (k < 0 || k > kLargestPowerOfFive) {
         return false;
     }
-    const UInt128 product = static_cast<UInt128>(mantissa) * kPowersOfFive[k];
-    const int shift = -(binaryExponent + k);
-    if (shift <= 0 || shift >= 120) {
+    const NormalizedPowerOfFive power = kPowersOfFive[k];
+    const UInt128 product = static_cast<UInt128>(mantissa << 11) * power.bits;
+    const auto high = static_cast<std::uint64_t>(product >> 64);
+    const auto low = static_cast<std::uint64_t>(product);
+    // product = mantissa * 5^k * 2^(11 + power.shift); the binary point lies `shift` bits up in
+    // the high word.
+    const int shift = 11 + power.shift - binaryExponent - k - 64;
+    if (shift < 1 || shift > 63) {
         return false;  // not a 15-digit result; does not happen for the k we are given
     }
-    whole = static_cast<std::uint64_t>(product >> shift);
-    const UInt128 remainder = product & ((static_cast<UInt128>(1) << shift) - 1);
-    const UInt128 half = static_cast<UInt128>(1) << (shift - 1);
-    roundUp = remainder > half || (remainder == half && (whole & 1) != 0);
+    whole = high >> shift;
+    const std::uint64_t below = high & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    roundUp = below > half || (below == half && (low != 0 || (whole & 1) != 0));
     return true;
 }
 
@@ -382,7 +405,7 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator) {
         const int wholeDigits = exponent + 1;
         const int count = WriteSixteenDigits(d.significand, p - 1);
         if (count <= wholeDigits) {
-            p = std::fill_n(p + count, wholeDigits - count, '0');
+            p += wholeDigits;  // the trailing zeros of a whole number are written already
         } else {
             // Move the fraction digits one place on to make room for the separator.
             for (int i = count; i > wholeDigits; --i) {
@@ -392,11 +415,12 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator) {
             p += count + 1;
         }
     } else {
-        char* const digits = p + 2 - exponent - 1;  // after "0", the separator and the zeros
+        // "0", the separator and up to three zeros, in one store of eight zeros; the digits go
+        // after them, their padding byte lands on the last zero or the separator's place.
+        std::memcpy(p, "00000000", 8);
+        char* const digits = p + 1 - exponent;
         const int count = WriteSixteenDigits(d.significand, digits - 1);
-        *p++ = '0';
-        *p++ = decimalSeparator;
-        p = std::fill_n(p, -exponent - 1, '0');
+        p[1] = decimalSeparator;
         p = digits + count;
     }
     if (negative) {
