@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -354,6 +355,55 @@ std::string FormatScientific(double value, int decimals, int exponentDigits,
     return text;
 }
 
+// Room WriteGeneral needs: at most 22 characters ("-d.", 14 digits, "E-308"), but the digits
+// are stored 16 at a time past the text's end.
+constexpr std::size_t kGeneralRoom = 32;
+
+// Writes a finite value in the general format at p and returns the end of the text. Nothing
+// before p is touched.
+char* WriteGeneral(char* p, double value, char decimalSeparator) {
+    if (value == 0.0) {
+        *p = '0';  // -0 too: a deflection of nothing has no side
+        return p + 1;
+    }
+    if (value < 0.0) {
+        *p++ = '-';
+    }
+    const Decimal15 d = ToDecimal15(value);
+    const int exponent = d.exponent;
+    if (exponent < -4 || exponent >= kSignificantDigits) {
+        // The padding byte takes the first digit, whose place takes the separator.
+        const int count = WriteSixteenDigits(d.significand, p);
+        p[0] = p[1];
+        if (count == 1) {
+            return WriteExponent(p + 1, exponent, 2);
+        }
+        p[1] = decimalSeparator;
+        return WriteExponent(p + count + 1, exponent, 2);
+    }
+    if (exponent >= 0) {
+        // The whole part moves back over the padding byte; the separator takes its last place.
+        // Trailing zeros of a whole number are among the digits written.
+        const int wholeDigits = exponent + 1;
+        const int count = WriteSixteenDigits(d.significand, p);
+        for (int i = 0; i < wholeDigits; ++i) {
+            p[i] = p[i + 1];
+        }
+        if (count <= wholeDigits) {
+            return p + wholeDigits;
+        }
+        p[wholeDigits] = decimalSeparator;
+        return p + count + 1;
+    }
+    // "0", the separator and up to three zeros, in one store of eight zeros; the digits go after
+    // them, their padding byte on the last zero or on the separator's place.
+    std::memcpy(p, "00000000", 8);
+    char* const digits = p + 1 - exponent;
+    const int count = WriteSixteenDigits(d.significand, digits - 1);
+    p[1] = decimalSeparator;
+    return digits + count;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view picture, char decimalSeparator) {
@@ -377,56 +427,29 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator) {
     if (!std::isfinite(value)) {
         return;
     }
-    if (value == 0.0) {
-        out.push_back('0');  // -0 too: a deflection of nothing has no side
-        return;
-    }
-    // Longest text: "-0.0000" and 15 digits, or "-d." 14 digits and "E-308". The digits are
-    // written 16 bytes at a time, one byte early, so there is room on both sides.
-    char buffer[48];
-    char* const start = buffer + 1;
-    // The sign goes in last: the digits may be written over its place.
-    const bool negative = value < 0.0;
-    char* p = negative ? start + 1 : start;
-    const Decimal15 d = ToDecimal15(value);
-    const int exponent = d.exponent;
-    if (exponent < -4 || exponent >= kSignificantDigits) {
-        // The padding byte takes the first digit, whose place takes the separator.
-        const int count = WriteSixteenDigits(d.significand, p);
-        p[0] = p[1];
-        if (count > 1) {
-            p[1] = decimalSeparator;
-            p += count + 1;
-        } else {
-            p += 1;
+    char buffer[kGeneralRoom];
+    out.append(buffer,
+               static_cast<std::size_t>(WriteGeneral(buffer, value, decimalSeparator) - buffer));
+}
+
+void AppendGeneralLines(std::string& out, std::span<const double> values, char decimalSeparator) {
+    // Lines are gathered in a stack buffer and appended a few kilobytes at a time, so a number
+    // costs no call into the string.
+    constexpr std::size_t kLineRoom = kGeneralRoom + 2;
+    char chunk[4096];
+    char* p = chunk;
+    for (const double value : values) {
+        if (static_cast<std::size_t>(chunk + sizeof chunk - p) < kLineRoom) {
+            out.append(chunk, static_cast<std::size_t>(p - chunk));
+            p = chunk;
         }
-        p = WriteExponent(p, exponent, 2);
-    } else if (exponent >= 0) {
-        const int wholeDigits = exponent + 1;
-        const int count = WriteSixteenDigits(d.significand, p - 1);
-        if (count <= wholeDigits) {
-            p += wholeDigits;  // the trailing zeros of a whole number are written already
-        } else {
-            // Move the fraction digits one place on to make room for the separator.
-            for (int i = count; i > wholeDigits; --i) {
-                p[i] = p[i - 1];
-            }
-            p[wholeDigits] = decimalSeparator;
-            p += count + 1;
+        if (std::isfinite(value)) {
+            p = WriteGeneral(p, value, decimalSeparator);
         }
-    } else {
-        // "0", the separator and up to three zeros, in one store of eight zeros; the digits go
-        // after them, their padding byte lands on the last zero or the separator's place.
-        std::memcpy(p, "00000000", 8);
-        char* const digits = p + 1 - exponent;
-        const int count = WriteSixteenDigits(d.significand, digits - 1);
-        p[1] = decimalSeparator;
-        p = digits + count;
+        *p++ = '\r';
+        *p++ = '\n';
     }
-    if (negative) {
-        *start = '-';
-    }
-    out.append(start, static_cast<std::size_t>(p - start));
+    out.append(chunk, static_cast<std::size_t>(p - chunk));
 }
 
 }  // namespace karvela

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,10 @@ std::string FormatGeneral(double value, char decimalSeparator);
 // Appends FormatGeneral(value) to out without allocating a temporary: the 2001-line deflection
 // text is built with it on every recalculation.
 void AppendGeneral(std::string& out, double value, char decimalSeparator);
+
+// Appends every value in the general format, each followed by CR LF (a non-finite value leaves
+// its line empty). Faster than AppendGeneral per value: the deflection line of every
+// recalculation is written with it.
+void AppendGeneralLines(std::string& out, std::span<const double> values, char decimalSeparator);
 
 }  // namespace karvela

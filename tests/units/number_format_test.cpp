@@ -168,6 +168,32 @@ TEST(GeneralFormat, AppendsToWhatIsThere) {
     EXPECT_EQ(text, "y=-1,5E-06\r\n0,25");
 }
 
+TEST(GeneralFormat, LinesEndInCrLfAndLeaveNonFiniteValuesEmpty) {
+    std::string text = "head\r\n";
+    const std::vector<double> values = {0.0, -1.5e-6, kNaN, 1234.5};
+    AppendGeneralLines(text, values, ',');
+    EXPECT_EQ(text, "head\r\n0\r\n-1,5E-06\r\n\r\n1234,5\r\n");
+}
+
+// A deflection line of 2001 points is several chunks long; every line must match the single-value
+// form, across the chunk boundaries too.
+TEST(GeneralFormat, LinesAgreeWithSingleValuesOverAWholeLine) {
+    std::vector<double> line;
+    for (int i = 0; i <= 2000; ++i) {
+        const double x = i / 2000.0;
+        line.push_back(-0.0123456789 * x * (1.0 - 2.0 * x * x + x * x * x));
+    }
+    std::string expected;
+    for (const double value : line) {
+        AppendGeneral(expected, value, '.');
+        expected += "\r\n";
+    }
+    std::string text;
+    AppendGeneralLines(text, line, '.');
+    EXPECT_GT(text.size(), 4096u * 2);
+    EXPECT_EQ(text, expected);
+}
+
 // printf's %.15G rounds the exact binary value and writes the same layout, so with a point as
 // separator the two must agree everywhere: across all magnitudes, in the deflection range, and on
 // exact halves at the 15th digit (quarters of large integers), where both round to even.
