@@ -159,6 +159,13 @@ inline bool ScaleExactly(std::uint64_t mantissa, int binaryExponent, int k, std:
     return true;
 }
 
+// The doubles nearest 10^-13 .. 10^15, the decimal exponents the fast way handles (and one
+// more): with them the exponent comes out right the first time for nearly every value.
+constexpr int kLowestFastExponent = kSignificantDigits - 1 - kLargestPowerOfFive;  // -13
+constexpr std::array<double, kLargestPowerOfFive + 2> kPowersOfTen = {
+    1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+    1e2,   1e3,   1e4,   1e5,   1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // The fast way for values from 1e-13 to 1e15, which holds every deflection the program shows.
 inline bool FastDecimal15(double magnitude, Decimal15& result) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
@@ -169,16 +176,24 @@ inline bool FastDecimal15(double magnitude, Decimal15& result) {
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int binaryExponent = biasedExponent - 1075;  // magnitude = mantissa * 2^binaryExponent
-    // floor(E log10 2) of the power of two below the value: its decimal exponent or one less.
+    // floor(E log10 2) of the power of two below the value is its decimal exponent or one less;
+    // the next power of ten decides.
     int exponent = ((biasedExponent - 1023) * 78913) >> 18;
+    const int next = exponent + 1 - kLowestFastExponent;
+    if (next >= 0 && next < static_cast<int>(kPowersOfTen.size()) &&
+        magnitude >= kPowersOfTen[next]) {
+        ++exponent;
+    }
     std::uint64_t whole = 0;
     bool roundUp = false;
     if (!ScaleExactly(mantissa, binaryExponent, kSignificantDigits - 1 - exponent, whole,
                       roundUp)) {
         return false;
     }
-    if (whole >= kAbove15) {
-        ++exponent;
+    // The double nearest a power of ten may lie just below it: then the exponent is one too
+    // high. (A result that rounds up to 10^14 is right as it is.)
+    if (whole < kLowest15 - 1 || (whole == kLowest15 - 1 && !roundUp)) {
+        --exponent;
         if (!ScaleExactly(mantissa, binaryExponent, kSignificantDigits - 1 - exponent, whole,
                           roundUp)) {
             return false;
