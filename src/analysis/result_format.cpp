@@ -72,9 +72,12 @@ FormattedResult SetCalcResult(double value, const std::string& unitText, bool wi
         return result;  // no number to show: both texts stay empty
     }
     const ResultPictures pictures = PicturesFor(std::fabs(value));
-    result.label = " " + FormatNumber(value, pictures.label, decimalSeparator);
+    result.label = ' ';
+    result.label += FormatNumber(value, pictures.label, decimalSeparator);
     if (withTooltip) {
-        result.tooltip = FormatNumber(value, pictures.tooltip, decimalSeparator) + " " + unitText;
+        result.tooltip = FormatNumber(value, pictures.tooltip, decimalSeparator);
+        result.tooltip += ' ';
+        result.tooltip += unitText;
     }
     return result;
 }
