@@ -206,10 +206,8 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
 
     if (options.buildElastLine) {
         results.strElastLine.reserve(kScanPoints * 26);
-        for (const double w : results.dblDeflectionLine) {
-            AppendGeneral(results.strElastLine, w, options.decimalSeparator);
-            results.strElastLine += "\r\n";
-        }
+        AppendGeneralLines(results.strElastLine, results.dblDeflectionLine,
+                           options.decimalSeparator);
     }
     return {true, {}};
 }
