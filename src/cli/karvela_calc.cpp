@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     nlohmann::json input;
     try {
         input = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors and numbers beyond the range of a double alike.
         return BadInputExit("input is not valid JSON: " + std::string(error.what()));
     }
 
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
             output = karvela::cli::RunCase(input, options, workspace);
         }
     } catch (const karvela::cli::BadInput& error) {
+        return BadInputExit("case " + std::to_string(index) + ": " + error.what());
+    } catch (const nlohmann::json::exception& error) {
         return BadInputExit("case " + std::to_string(index) + ": " + error.what());
     }
     std::cout << output.dump() << '\n';

@@ -95,6 +95,7 @@ TEST(KarvelaCalc, BadInputExitsWithTwoAndNamesCaseAndField) {
     const json one = {{"case", 701}, {"F1", 1.0}};
     const Row rows[] = {
         {"unreadable JSON", "{\"support\": ", "not valid JSON"},
+        {"number beyond a double", "{\"support\": \"CantFree\", \"E\": 1e400}", "not valid JSON"},
         {"missing field", without("E").dump(), "case 0: E: missing"},
         {"mistyped field", json{Cantilever(), mistyped}.dump(), "case 1: L: must be a number"},
         {"unknown support", unknownSupport.dump(), "support: unknown support \"Clamped\""},
