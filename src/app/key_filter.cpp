@@ -1,0 +1,64 @@
+#include "app/key_filter.h"
+
+namespace karvela {
+
+namespace {
+
+bool Contains(std::string_view text, char a, char b) {
+    return text.find(a) != std::string_view::npos || text.find(b) != std::string_view::npos;
+}
+
+bool IsDigit(int key) {
+    return key >= '0' && key <= '9';
+}
+
+}  // namespace
+
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        // Continuation bytes of a multi-byte character do not start a character.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool CheckTextLength(std::string_view text) {
+    return CharacterCount(text) <= kMaxBoxCharacters;
+}
+
+int CheckInputNumeric(std::string_view text, int key, bool bPositive, char decimalSeparator) {
+    if ((key == '+' || key == '-') && Contains(text, '+', '-')) {
+        return kKeyRefused;
+    }
+    if ((key == ',' || key == '.') && Contains(text, ',', '.')) {
+        return kKeyRefused;
+    }
+    // Either separator key types the locale's own, so the number always reads back.
+    if (key == ',' && decimalSeparator != ',') {
+        key = '.';
+    } else if (key == '.' && decimalSeparator != '.') {
+        key = ',';
+    }
+    const bool accepted = key == kKeyBackspace || key == kKeyTab || key == '+' || key == ',' ||
+                          key == '-' || key == '.' || IsDigit(key);
+    if (!accepted) {
+        return kKeyRefused;
+    }
+    if (bPositive && key == '-') {
+        return kKeyRefused;
+    }
+    return key;
+}
+
+NumericKeyDecision FilterNumericKey(std::string_view text, int key, bool bPositive,
+                                    char decimalSeparator) {
+    if (!CheckTextLength(text)) {
+        return {kKeyRefused, true};
+    }
+    return {CheckInputNumeric(text, key, bPositive, decimalSeparator), false};
+}
+
+}  // namespace karvela
