@@ -1,12 +1,49 @@
 #include "resources/pictures.h"
 
-// Placeholder until the drawings exist: every picture is unknown.
+#include <optional>
+
+#include "resources/load_case_pictures.h"
+#include "resources/picture_recipe.h"
+
 namespace karvela::resources {
 
-QSize PictureSize(int) { return {}; }
-QPixmap Picture(int, qreal) { return {}; }
-QSize NamedPictureSize(const QString&) { return {}; }
-QPixmap NamedPicture(const QString&, qreal) { return {}; }
-QIcon WindowIcon() { return {}; }
+namespace {
+
+std::optional<PictureRecipe> NumberedRecipe(int number) {
+    if (auto recipe = LoadCasePictureRecipe(number)) {
+        return recipe;
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureRecipe> NamedRecipe(const QString&) {
+    return std::nullopt;
+}
+
+}  // namespace
+
+QSize PictureSize(int number) {
+    const auto recipe = NumberedRecipe(number);
+    return recipe ? recipe->size : QSize();
+}
+
+QPixmap Picture(int number, qreal devicePixelRatio) {
+    const auto recipe = NumberedRecipe(number);
+    return recipe ? PaintRecipe(*recipe, devicePixelRatio) : QPixmap();
+}
+
+QSize NamedPictureSize(const QString& name) {
+    const auto recipe = NamedRecipe(name);
+    return recipe ? recipe->size : QSize();
+}
+
+QPixmap NamedPicture(const QString& name, qreal devicePixelRatio) {
+    const auto recipe = NamedRecipe(name);
+    return recipe ? PaintRecipe(*recipe, devicePixelRatio) : QPixmap();
+}
+
+QIcon WindowIcon() {
+    return {};
+}
 
 }  // namespace karvela::resources
