@@ -1,0 +1,69 @@
+#include "app/buttons_panel.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "app/frame_geometry.h"
+#include "app/ui_text.h"
+#include "resources/pictures.h"
+
+namespace karvela {
+
+ButtonsPanel::ButtonsPanel(QWidget* parent) : QFrame(parent) {
+    buildControls();
+    configure();
+    connectControls();
+}
+
+void ButtonsPanel::buildControls() {
+    chkSaveSettings = new QCheckBox(this);
+    cmdShowEline = new QPushButton(this);
+    cmdCopyClipboard = new QPushButton(this);
+    cmdHelp = new QPushButton(this);
+    cmdExit = new QPushButton(this);
+}
+
+void ButtonsPanel::configure() {
+    setObjectName(QStringLiteral("framButtons"));
+    setFrameShape(QFrame::NoFrame);
+    chkSaveSettings->setObjectName(QStringLiteral("chkSaveSettings"));
+    chkSaveSettings->setGeometry(TwipsGeometry(90, 210, 1155, 285));
+    chkSaveSettings->setChecked(true);
+    int left = 1320;
+    for (QPushButton* button : {cmdShowEline, cmdCopyClipboard, cmdHelp, cmdExit}) {
+        button->setGeometry(TwipsGeometry(left, 60, 855, 555));
+        left += 915;
+    }
+    cmdShowEline->setObjectName(QStringLiteral("cmdShowEline"));
+    cmdCopyClipboard->setObjectName(QStringLiteral("cmdCopyClipboard"));
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    for (QPushButton* button : {cmdShowEline, cmdCopyClipboard, cmdHelp}) {
+        button->setEnabled(false);
+    }
+}
+
+void ButtonsPanel::connectControls() {
+    connect(cmdExit, &QPushButton::clicked, this, &ButtonsPanel::exitClicked);
+}
+
+void ButtonsPanel::loadPictures() {
+    for (QPushButton* button : {cmdShowEline, cmdCopyClipboard, cmdHelp, cmdExit}) {
+        const QPixmap picture =
+            resources::NamedPicture(button->objectName(), button->devicePixelRatioF());
+        button->setIcon(QIcon(picture));
+        if (!picture.isNull()) {
+            button->setIconSize(picture.deviceIndependentSize().toSize());
+        }
+    }
+}
+
+void ButtonsPanel::showTexts(int languageOffset) {
+    chkSaveSettings->setText(UiText(2002 + languageOffset));
+    cmdCopyClipboard->setToolTip(UiText(2045 + languageOffset));
+    cmdHelp->setToolTip(UiText(2046 + languageOffset));
+    cmdExit->setToolTip(UiText(2047 + languageOffset));
+    cmdShowEline->setToolTip(UiText(2048 + languageOffset));
+}
+
+}  // namespace karvela

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFrame>
+
+class QCheckBox;
+class QPushButton;
+
+namespace karvela {
+
+// The button band: the elastic line, the clipboard report, help, exit, and "Save" for the
+// settings. Exit works now; the other three arrive with their features and are not offered
+// until then.
+class ButtonsPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit ButtonsPanel(QWidget* parent = nullptr);
+
+    void loadPictures();
+    void showTexts(int languageOffset);
+
+    QPushButton* cmdShowEline = nullptr;
+    QPushButton* cmdCopyClipboard = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QCheckBox* chkSaveSettings = nullptr;
+
+signals:
+    void exitClicked();
+
+private:
+    void buildControls();
+    void configure();
+    void connectControls();
+};
+
+}  // namespace karvela

@@ -1,0 +1,54 @@
+#include "app/footer_panel.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "app/frame_geometry.h"
+#include "app/picture_box.h"
+#include "app/ui_text.h"
+
+namespace karvela {
+
+FooterPanel::FooterPanel(int mailLeft, int wwwLeft, QWidget* parent) : QFrame(parent) {
+    buildControls();
+    configure(mailLeft, wwwLeft);
+}
+
+void FooterPanel::buildControls() {
+    lblQuendal = new QLabel(this);
+    picMail = new PictureBox(QStringLiteral("picMail"), this);
+    picWWW = new PictureBox(QStringLiteral("picWWW"), this);
+    cboTaal = new QComboBox(this);
+}
+
+void FooterPanel::configure(int mailLeft, int wwwLeft) {
+    setObjectName(QStringLiteral("framQuendal"));
+    setFrameShape(QFrame::NoFrame);
+    lblQuendal->setObjectName(QStringLiteral("lblQuendal"));
+    lblQuendal->setGeometry(TwipsGeometry(90, 180, 2460, 255));
+    lblQuendal->setText(QStringLiteral("Karvela %1").arg(QStringLiteral(KARVELA_VERSION)));
+    picMail->setGeometry(TwipsGeometry(mailLeft, 135, 300, 300));
+    picWWW->setGeometry(TwipsGeometry(wwwLeft, 135, 300, 300));
+    cboTaal->setObjectName(QStringLiteral("cboTaal"));
+    cboTaal->setGeometry(TwipsGeometry(4380, 120, 1935, 330));
+    cboTaal->setPlaceholderText(QStringLiteral("Select language"));
+    cboTaal->setEnabled(false);
+}
+
+void FooterPanel::fillLanguages() {
+    cboTaal->clear();
+    cboTaal->addItems({QStringLiteral("English"), QStringLiteral("Nederlands")});
+    cboTaal->setCurrentIndex(-1);
+}
+
+void FooterPanel::loadPictures() {
+    picMail->showNamedPicture(QStringLiteral("picMail"));
+    picWWW->showNamedPicture(QStringLiteral("picWWW"));
+}
+
+void FooterPanel::showTexts(int languageOffset) {
+    picWWW->setToolTip(UiText(2003 + languageOffset));
+    picMail->setToolTip(UiText(2004 + languageOffset));
+}
+
+}  // namespace karvela

@@ -1,0 +1,382 @@
+#include "app/frm_karvela.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QShortcut>
+
+#include "analysis/load_cases.h"
+#include "analysis/result_format.h"
+#include "app/buttons_panel.h"
+#include "app/footer_panel.h"
+#include "app/frame_geometry.h"
+#include "app/loads_panel.h"
+#include "app/my_msgbox.h"
+#include "app/results_panel.h"
+#include "app/set_form_colors.h"
+#include "app/support_type_panel.h"
+#include "app/ui_text.h"
+#include "app/unit_labels.h"
+#include "app/window_font.h"
+#include "i18n/localized_analysis_texts.h"
+#include "resources/pictures.h"
+
+namespace karvela {
+
+FrmKarvela::FrmKarvela(WindowEnvironment environment, QWidget* parent)
+    : QWidget(parent), environment_(std::move(environment)) {
+    buildControls();
+    configure();
+    connectControls();
+    load();
+}
+
+FrmKarvela::~FrmKarvela() = default;
+
+void FrmKarvela::buildControls() {
+    const auto tooLong = [this](const QString& message) { showMessage(message); };
+    supportType_ = new SupportTypePanel(this);
+    framCrossSection = new QGroupBox(this);
+    framMaterial = new QGroupBox(this);
+    framUnitSelection = new QGroupBox(this);
+    loads_ = new LoadsPanel(environment_.decimalSeparator, tooLong, this);
+    resultsPanel_ = new ResultsPanel(this);
+    const MainWindowFrames frames = karvela::ArrangeMainWindow();
+    footer_ = new FooterPanel(frames.mailLeft, frames.wwwLeft, this);
+    buttons_ = new ButtonsPanel(this);
+}
+
+void FrmKarvela::configure() {
+    setObjectName(QStringLiteral("frmKarvela"));
+    setFont(WindowFont());
+    setWindowIcon(resources::WindowIcon());
+    // The cross-section, material and unit panels fill these frames.
+    framCrossSection->setObjectName(QStringLiteral("framCrossSection"));
+    framMaterial->setObjectName(QStringLiteral("framMaterial"));
+    framUnitSelection->setObjectName(QStringLiteral("framUnitSelection"));
+}
+
+void FrmKarvela::connectControls() {
+    // Escape closes the window from any control, whatever has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(buttons_, &ButtonsPanel::exitClicked, this, &QWidget::close);
+
+    connect(supportType_, &SupportTypePanel::supportTypeChosen, this,
+            &FrmKarvela::supportTypeChosen);
+    connect(loads_, &LoadsPanel::lengthChanged, this, &FrmKarvela::lengthChanged);
+    connect(loads_, &LoadsPanel::positionChanged, this, &FrmKarvela::positionChanged);
+    connect(loads_, &LoadsPanel::loadTextChanged, this, &FrmKarvela::loadTextChanged);
+    connect(loads_, &LoadsPanel::loadCasePicked, this, &FrmKarvela::loadCasePicked);
+    connect(loads_, &LoadsPanel::loadToggled, this, &FrmKarvela::loadToggled);
+}
+
+// The window's loading: layout and colours, caption, pictures and lists, the stored inputs, the
+// unit labels and a fresh reading of every box; only then does it start recalculating.
+void FrmKarvela::load() {
+    ArrangeMainWindow();
+    SetFormColors(this);
+    setWindowTitle(QString::fromStdString(MainWindowCaption(KARVELA_VERSION)));
+    LoadResources();
+    FillListBoxes();
+    showTexts();
+    ReadSettings();
+    SetUnitLabels();
+    ReapplyInputs();
+    state_.FormLoaded = true;
+    DoCalculations();
+}
+
+void FrmKarvela::ArrangeMainWindow() {
+    const MainWindowFrames frames = karvela::ArrangeMainWindow();
+    supportType_->setGeometry(TwipsGeometry(frames.supportType));
+    framCrossSection->setGeometry(TwipsGeometry(frames.crossSection));
+    framMaterial->setGeometry(TwipsGeometry(frames.material));
+    framUnitSelection->setGeometry(TwipsGeometry(frames.unitSelection));
+    loads_->setGeometry(TwipsGeometry(frames.loads));
+    resultsPanel_->setGeometry(TwipsGeometry(frames.results));
+    footer_->setGeometry(TwipsGeometry(frames.footer));
+    buttons_->setGeometry(TwipsGeometry(frames.buttons));
+    buttons_->raise();  // the button band overlaps the footer's right end
+    setFixedSize(TwipsToPixels(frames.windowWidth), TwipsToPixels(ClientHeight(frames)));
+}
+
+void FrmKarvela::LoadResources() {
+    supportType_->loadPictures();
+    footer_->loadPictures();
+    buttons_->loadPictures();
+}
+
+void FrmKarvela::FillListBoxes() {
+    footer_->fillLanguages();
+}
+
+void FrmKarvela::showTexts() {
+    const int offset = languageOffset_;
+    supportType_->showCaption(UiText(2043 + offset));
+    framCrossSection->setTitle(UiText(2011 + offset));
+    framMaterial->setTitle(UiText(2005 + offset));
+    framUnitSelection->setTitle(UiText(2009 + offset));
+    loads_->showTexts(offset);
+    resultsPanel_->showTexts(offset);
+    footer_->showTexts(offset);
+    buttons_->showTexts(offset);
+    analysisTexts_ = AnalysisTextsFor(offset);
+}
+
+void FrmKarvela::ReadSettings() {
+    SettingsContext context;
+    context.decimalSeparator = environment_.decimalSeparator;
+    context.systemLocale = environment_.locale.name().toStdString();
+    applySettings(ReadSettingsText({}, context, environment_.reporter));
+}
+
+// Each stored value goes into the control that shows it, so the control's own handling runs; the
+// support type's handling runs even when the type was already chosen.
+void FrmKarvela::applySettings(const SettingsToApply& settings) {
+    const auto applied = [&settings](int line) { return line < settings.appliedLines; };
+    if (applied(0)) {
+        supportType_->chooseSupportType(settings.support);
+    }
+    if (applied(11)) {
+        loads_->showLength(QString::fromStdString(settings.length));
+    }
+    if (applied(12)) {
+        loads_->showPosition(QString::fromStdString(settings.x));
+    }
+    for (int s = 0; s < kSlotCount; ++s) {
+        if (!applied(13 + s)) {
+            break;
+        }
+        const LoadCaseSetting& loadCase = settings.loadCases[s];
+        if (loadCase.setupCode) {
+            // A code from a file may be anything: one outside the catalogue sets nothing up.
+            const int code = FindLoadCase(*loadCase.setupCode) != nullptr ? *loadCase.setupCode : 0;
+            state_.loadCase(s) = static_cast<std::int16_t>(code);
+            setLoadCaseVars(code, state_.slot[s].LoadKind, state_.slot[s]);
+        }
+        state_.loadCase(s) =
+            static_cast<std::int16_t>(FindLoadCase(loadCase.code) != nullptr ? loadCase.code : 0);
+        if (loadCase.checkBox != CheckBoxAction::Keep) {
+            loads_->setLoadTicked(s, loadCase.checkBox == CheckBoxAction::Tick);
+        }
+    }
+    for (int s = 0; s < kSlotCount; ++s) {
+        const LoadFieldTexts& texts = settings.loads[s];
+        const std::string* fields[] = {&texts.a1, &texts.a2, &texts.F1, &texts.F2};
+        for (int r = 0; r < kLoadRowCount; ++r) {
+            if (applied(16 + 4 * s + r)) {
+                loads_->showLoadText(s, static_cast<LoadRow>(r),
+                                     QString::fromStdString(*fields[r]));
+            }
+        }
+    }
+    if (applied(35)) {
+        buttons_->chkSaveSettings->setChecked(settings.save);
+    }
+    if (applied(36)) {
+        if (settings.windowLeft) {
+            move(TwipsToPixels(*settings.windowLeft), y());
+        } else {
+            CenterOnWorkArea();
+        }
+    }
+    if (applied(37) && settings.windowTop) {
+        move(x(), TwipsToPixels(*settings.windowTop));
+    }
+    if (settings.setLoadCases) {
+        SetLoadCases();
+    }
+}
+
+void FrmKarvela::SetLoadCases() {
+    for (int s = 0; s < kSlotCount; ++s) {
+        const int code = state_.loadCase(s);
+        if (code > 0 && !loads_->restoreLoadCase(s, code)) {
+            // A case the support type does not offer: the slot waits for the user's choice.
+            state_.loadCase(s) = 0;
+        }
+    }
+}
+
+void FrmKarvela::SetUnitLabels() {
+    loads_->showUnitLabels(UnitLabelsFor(system_, force_));
+}
+
+void FrmKarvela::ReapplyInputs() {
+    const bool wasLoaded = state_.FormLoaded;
+    state_.FormLoaded = false;
+    lengthChanged(loads_->readLength());
+    positionChanged(loads_->readPosition());
+    for (int s = 0; s < kSlotCount; ++s) {
+        const auto texts = loads_->readLoadTexts(s);
+        loadTextChanged(s, LoadRow::A1, texts[static_cast<int>(LoadRow::A1)]);
+        loadTextChanged(s, LoadRow::A2, texts[static_cast<int>(LoadRow::A2)]);
+    }
+    for (int s = 0; s < kSlotCount; ++s) {
+        const auto texts = loads_->readLoadTexts(s);
+        loadTextChanged(s, LoadRow::F1, texts[static_cast<int>(LoadRow::F1)]);
+        loadTextChanged(s, LoadRow::F2, texts[static_cast<int>(LoadRow::F2)]);
+    }
+    for (int s = 0; s < kSlotCount; ++s) {
+        setLoadCaseVars(state_.loadCase(s), state_.slot[s].LoadKind, state_.slot[s]);
+    }
+    state_.FormLoaded = wasLoaded;
+}
+
+void FrmKarvela::supportTypeChosen(Support support) {
+    loads_->setSupportType(support);
+    ChangeSupportType(state_, support, readAllEntries(), entryUnits());
+    ClearResults();
+    resultsPanel_->showNoResults(UiText(kStringNoLoadCase + languageOffset_));
+}
+
+void FrmKarvela::lengthChanged(const QString& text) {
+    EnterLength(state_, readNumber(text), entryUnits());
+    applyRecalculationRule();
+}
+
+void FrmKarvela::positionChanged(const QString& text) {
+    EnterPositionY(state_, readNumber(text), entryUnits());
+    applyRecalculationRule();
+}
+
+void FrmKarvela::loadTextChanged(int slot, LoadRow row, const QString& text) {
+    const TypedNumber typed = readNumber(text);
+    switch (row) {
+        case LoadRow::A1:
+            EnterA1(state_, slot, typed, entryUnits());
+            break;
+        case LoadRow::A2:
+            EnterA2(state_, slot, typed, entryUnits());
+            break;
+        case LoadRow::F1:
+            EnterLoadValue(state_, slot, LoadBox::F1, typed, entryUnits());
+            break;
+        case LoadRow::F2:
+            EnterLoadValue(state_, slot, LoadBox::F2, typed, entryUnits());
+            break;
+    }
+    applyRecalculationRule();
+}
+
+void FrmKarvela::loadCasePicked(int slot, int code) {
+    PickLoadCase(state_, slot, static_cast<std::int16_t>(code), readSlotEntries(slot),
+                 entryUnits());
+    applyRecalculationRule();
+}
+
+void FrmKarvela::loadToggled(int slot, bool ticked) {
+    if (ticked) {
+        ShowResultsFrame();
+    } else {
+        state_.loadCase(slot) = 0;
+    }
+    if (!state_.FormLoaded) {
+        return;
+    }
+    ClearResults();
+    if (RecalculationDue(state_)) {
+        DoCalculations();
+    } else {
+        resultsPanel_->showNoResults(UiText(kStringNoLoadCase + languageOffset_));
+    }
+}
+
+void FrmKarvela::setStiffness(double E, double Ix, double Zx) {
+    state_.E = E;
+    state_.Ix = Ix;
+    state_.Zx = Zx;
+    applyRecalculationRule();
+}
+
+void FrmKarvela::applyRecalculationRule() {
+    ClearResults();
+    if (RecalculationDue(state_)) {
+        DoCalculations();
+    }
+}
+
+void FrmKarvela::ClearResults() {
+    resultsPanel_->clearResults();
+}
+
+void FrmKarvela::ShowResultsFrame() {
+    resultsPanel_->showResultsFrame();
+}
+
+bool FrmKarvela::DoCalculations() {
+    if (calculating_) {
+        calculationPending_ = true;
+        return false;
+    }
+    calculating_ = true;
+    bool shown = false;
+    do {
+        calculationPending_ = false;
+        ClearResults();
+        // The scan reads a copy: an input changed while a message from inside the scan is shown
+        // waits for the next run instead of reaching this one half-way.
+        const BeamState scanned = state_;
+        ScanOptions options;
+        options.texts = &analysisTexts_;
+        options.decimalSeparator = environment_.decimalSeparator;
+        options.reporter = environment_.reporter;
+        const ScanOutcome outcome = karvela::DoCalculations(scanned, results_, options);
+        const bool noLoadCase = scanned.LoadCase1 + scanned.LoadCase2 + scanned.LoadCase3 <= 0;
+        if (outcome.ok || noLoadCase) {
+            ShowResults(scanned.slot[0].L);  // a run without loads shows the cleared values
+        }
+        if (outcome.ok) {
+            ShowResultsFrame();
+        } else {
+            resultsPanel_->showNoResults(QString::fromStdString(outcome.message));
+        }
+        shown = outcome.ok;
+    } while (calculationPending_);
+    calculating_ = false;
+    return shown;
+}
+
+void FrmKarvela::ShowResults(double scannedLength) {
+    resultsPanel_->showResults(
+        FormatResults(results_, scannedLength, system_, environment_.decimalSeparator));
+}
+
+void FrmKarvela::CenterOnWorkArea() {
+    if (!environment_.workArea) {
+        return;
+    }
+    const QRect area = environment_.workArea();
+    const QRect frame = frameGeometry();
+    const WindowPlace place =
+        karvela::CenterOnWorkArea(PixelsToTwips(area.width()), PixelsToTwips(area.height()),
+                                  PixelsToTwips(frame.width()), PixelsToTwips(frame.height()));
+    // Counted from the work area's own corner, so a panel at the top or left, or a second
+    // screen, does not push the window off the desktop.
+    move(area.left() + TwipsToPixels(place.left), area.top() + TwipsToPixels(place.top));
+}
+
+TypedNumber FrmKarvela::readNumber(const QString& text) const {
+    return units::ReadLocaleNumber(text.toStdString(), environment_.decimalSeparator);
+}
+
+SlotEntries FrmKarvela::readSlotEntries(int slot) const {
+    const auto texts = loads_->readLoadTexts(slot);
+    return {readNumber(texts[0]), readNumber(texts[1]), readNumber(texts[2]), readNumber(texts[3])};
+}
+
+std::array<SlotEntries, kSlotCount> FrmKarvela::readAllEntries() const {
+    return {readSlotEntries(0), readSlotEntries(1), readSlotEntries(2)};
+}
+
+EntryUnits FrmKarvela::entryUnits() const {
+    return {units::InputLengthFactor(system_),
+            units::LoadUnitsFor(system_, force_, units::DistanceOption::First)};
+}
+
+void FrmKarvela::showMessage(const QString& text) {
+    ShowMessage(text, this);
+}
+
+}  // namespace karvela

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QWidget>
+
+#include "analysis/beam_scan.h"
+#include "analysis/beam_state.h"
+#include "analysis/load_inputs.h"
+#include "app/load_selection.h"
+#include "app/window_environment.h"
+#include "i18n/string_table.h"
+#include "persistence/settings_text.h"
+#include "units/units.h"
+
+class QGroupBox;
+
+namespace karvela {
+
+class ButtonsPanel;
+class FooterPanel;
+class LoadsPanel;
+class ResultsPanel;
+class SupportTypePanel;
+
+// The main window. It owns the beam state and the results of the last scan, applies the
+// recalculation rule after every input change and wires the panels together; the panels own the
+// controls. Every input reaches the state through its box's change handling, also when the
+// program writes the box (start-up, a new load case).
+class FrmKarvela : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmKarvela(WindowEnvironment environment, QWidget* parent = nullptr);
+    ~FrmKarvela() override;
+
+    const BeamState& beamState() const { return state_; }
+    const ScanResults& scanResults() const { return results_; }
+    // Young's modulus and the cross section's Ix and Zx in base units, as the material and
+    // cross-section panels give them; recalculates by the rule.
+    void setStiffness(double E, double Ix, double Zx);
+    int languageOffset() const { return languageOffset_; }
+    units::UnitSystem unitSystem() const { return system_; }
+
+    // Empties the nine result labels.
+    void ClearResults();
+    // The Results frame instead of the No-results frame.
+    void ShowResultsFrame();
+    // Recalculates and shows the results or the reason there are none; true when results show.
+    bool DoCalculations();
+    // Places the window in the middle of the desktop's work area.
+    void CenterOnWorkArea();
+
+    SupportTypePanel* supportTypePanel() const { return supportType_; }
+    LoadsPanel* loadsPanel() const { return loads_; }
+    ResultsPanel* resultsPanel() const { return resultsPanel_; }
+
+private:
+    void buildControls();
+    void configure();
+    void connectControls();
+    void load();
+
+    void ArrangeMainWindow();
+    void LoadResources();
+    void FillListBoxes();
+    // First-run settings until the settings file is read: every input at its default.
+    void ReadSettings();
+    void applySettings(const SettingsToApply& settings);
+    void SetLoadCases();
+    void SetUnitLabels();
+    void ReapplyInputs();
+    void showTexts();
+
+    // Input handlers: each stores its change and applies the recalculation rule.
+    void supportTypeChosen(Support support);
+    void lengthChanged(const QString& text);
+    void positionChanged(const QString& text);
+    void loadTextChanged(int slot, LoadRow row, const QString& text);
+    void loadCasePicked(int slot, int code);
+    void loadToggled(int slot, bool ticked);
+    void applyRecalculationRule();
+    void ShowResults(double scannedLength);
+
+    TypedNumber readNumber(const QString& text) const;
+    SlotEntries readSlotEntries(int slot) const;
+    std::array<SlotEntries, kSlotCount> readAllEntries() const;
+    EntryUnits entryUnits() const;
+    void showMessage(const QString& text);
+
+    WindowEnvironment environment_;
+    BeamState state_;
+    ScanResults results_;
+    AnalysisTexts analysisTexts_;
+    units::UnitSystem system_ = units::UnitSystem::SI;
+    units::ForceUnit force_ = units::ForceUnit::Small;
+    int languageOffset_ = kLanguageOffsetEnglish;
+    // A recalculation asked for while one runs (a message window shown from inside it lets the
+    // user type) is run after it, so one run's results never mix with another's inputs.
+    bool calculating_ = false;
+    bool calculationPending_ = false;
+
+    SupportTypePanel* supportType_ = nullptr;
+    QGroupBox* framCrossSection = nullptr;
+    QGroupBox* framMaterial = nullptr;
+    QGroupBox* framUnitSelection = nullptr;
+    LoadsPanel* loads_ = nullptr;
+    ResultsPanel* resultsPanel_ = nullptr;
+    FooterPanel* footer_ = nullptr;
+    ButtonsPanel* buttons_ = nullptr;
+};
+
+}  // namespace karvela

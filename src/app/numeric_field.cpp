@@ -1,0 +1,99 @@
+#include "app/numeric_field.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/key_filter.h"
+
+namespace karvela {
+
+namespace {
+
+inline constexpr char kTooManyCharacters[] = "Too many characters.";
+
+// The character code a key press types, or 0 for a key that types nothing. Ctrl+letter is the
+// control character of the letter whatever text the platform attaches to it.
+int TypedCharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier);
+    if (control && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return key - Qt::Key_A + 1;
+    }
+    switch (key) {
+        case Qt::Key_Backspace:
+            return kKeyBackspace;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return '\r';
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Delete:
+            return 0;  // focus, closing and deleting are not typing
+        default:
+            break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1) {
+        return 0;
+    }
+    const char16_t c = text.at(0).unicode();
+    if (c < 0x20 || c == 0x7F) {
+        return 0;
+    }
+    return c < 0x80 ? static_cast<int>(c) : 0xFFFF;  // anything not ASCII is refused
+}
+
+}  // namespace
+
+NumericKeyFilter::NumericKeyFilter(QLineEdit* box, bool bPositive, char decimalSeparator,
+                                   MessageSink tooLong)
+    : QObject(box),
+      box_(box),
+      positive_(bPositive),
+      decimalSeparator_(decimalSeparator),
+      tooLong_(std::move(tooLong)) {}
+
+bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != box_ || event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int typed = TypedCharacter(*keyEvent);
+    if (typed == 0) {
+        return false;
+    }
+    const QByteArray before = box_->text().toUtf8();
+    const NumericKeyDecision decision = FilterNumericKey(
+        std::string_view(before.constData(), static_cast<std::size_t>(before.size())), typed,
+        positive_, decimalSeparator_);
+    if (decision.cutText) {
+        // The shortened text goes through the box's change handling like any other edit.
+        box_->setText(box_->text().left(static_cast<int>(kMaxBoxCharacters)));
+        if (tooLong_) {
+            tooLong_(QString::fromLatin1(kTooManyCharacters));
+        }
+        return true;
+    }
+    if (decision.key == kKeyRefused) {
+        return true;
+    }
+    if (decision.key != typed) {
+        // A separator typed as the locale's own: give the box that character instead.
+        const QString replaced(QChar(static_cast<char16_t>(decision.key)));
+        QKeyEvent substitute(QEvent::KeyPress, 0, keyEvent->modifiers(), replaced,
+                             keyEvent->isAutoRepeat(), static_cast<ushort>(keyEvent->count()));
+        QCoreApplication::sendEvent(box_, &substitute);
+        return true;
+    }
+    return false;
+}
+
+void InstallNumericFilter(QLineEdit* box, bool bPositive, char decimalSeparator,
+                          NumericKeyFilter::MessageSink tooLong) {
+    box->installEventFilter(
+        new NumericKeyFilter(box, bPositive, decimalSeparator, std::move(tooLong)));
+}
+
+}  // namespace karvela

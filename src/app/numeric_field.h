@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+
+namespace karvela {
+
+// The one numeric box of the program: every box that takes a number gets this key filter, which
+// applies the length limit and the character rules to each key before the box sees it. Keys that
+// produce no character (arrows, Delete, Home) pass untouched, as do Escape and Enter's window
+// handling; Ctrl+C, Ctrl+V and Ctrl+X count as the characters 3, 22 and 24 and are refused.
+class NumericKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    using MessageSink = std::function<void(const QString& message)>;
+
+    // bPositive refuses the minus sign. `tooLong` shows "Too many characters.".
+    NumericKeyFilter(QLineEdit* box, bool bPositive, char decimalSeparator, MessageSink tooLong);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* box_;
+    bool positive_;
+    char decimalSeparator_;
+    MessageSink tooLong_;
+};
+
+// Installs a filter owned by the box.
+void InstallNumericFilter(QLineEdit* box, bool bPositive, char decimalSeparator,
+                          NumericKeyFilter::MessageSink tooLong);
+
+}  // namespace karvela

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "i18n/string_table.h"
+
+namespace karvela {
+
+// The string table's text of an id (English id + language offset) for a control.
+inline QString UiText(int id) {
+    const std::string_view text = LoadString(id);
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+inline std::string ToStdString(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace karvela

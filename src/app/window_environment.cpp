@@ -1,0 +1,34 @@
+#include "app/window_environment.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace karvela {
+
+WindowEnvironment WindowEnvironment::FromSystem() {
+    WindowEnvironment environment;
+    environment.locale = QLocale::system();
+    environment.decimalSeparator = DecimalSeparatorOf(environment.locale);
+    environment.workArea = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen != nullptr ? screen->availableGeometry() : QRect();
+    };
+    return environment;
+}
+
+namespace {
+
+char DecimalSeparatorOfText(const QString& separator) {
+    if (separator.size() == 1 && separator.at(0).unicode() < 0x80) {
+        return static_cast<char>(separator.at(0).unicode());
+    }
+    return '.';
+}
+
+}  // namespace
+
+char WindowEnvironment::DecimalSeparatorOf(const QLocale& locale) {
+    return DecimalSeparatorOfText(locale.decimalPoint());
+}
+
+}  // namespace karvela

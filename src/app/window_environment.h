@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QRect>
+#include <functional>
+
+namespace karvela {
+
+class ErrorReporter;
+
+// What the main window takes from the machine it runs on, given to it from outside so that tests
+// can run it in any locale and on any screen.
+struct WindowEnvironment {
+    QLocale locale;
+    // Of numbers typed into boxes and shown in labels. Files always use a point.
+    char decimalSeparator = '.';
+    // Receives the records of trapped failures; none drops them.
+    ErrorReporter* reporter = nullptr;
+    // The desktop without its panels, in pixels; an empty rectangle when it cannot be had.
+    std::function<QRect()> workArea;
+
+    // The user's locale and the primary screen's work area.
+    static WindowEnvironment FromSystem();
+    // The decimal separator as one character: a locale whose separator is not one ASCII
+    // character types a point.
+    static char DecimalSeparatorOf(const QLocale& locale);
+};
+
+}  // namespace karvela

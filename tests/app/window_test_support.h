@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "app/frm_karvela.h"
+#include "persistence/error_report.h"
+
+namespace karvela::testing {
+
+// Closes any modal window that opens while a test runs and remembers its text, so a test that
+// opens an unexpected message fails on what it saw instead of hanging on it.
+class ModalGuard : public QObject {
+public:
+    ModalGuard() {
+        connect(&timer_, &QTimer::timeout, this, &ModalGuard::closeModal);
+        timer_.start(10);
+    }
+
+    // The texts of the windows closed since the last call.
+    QStringList takeMessages() { return std::exchange(messages_, {}); }
+
+private:
+    void closeModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages_ << box->text();
+        } else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblMsgBox"))) {
+            messages_ << label->text();
+        } else {
+            messages_ << modal->objectName();
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    }
+
+    QTimer timer_;
+    QStringList messages_;
+};
+
+class RecordingReporter : public ErrorReporter {
+public:
+    void Report(const ErrorRecord& record) override { records.push_back(record); }
+    std::vector<ErrorRecord> records;
+};
+
+// A window in a fixed locale on a fixed 1280 x 800 desktop.
+inline std::unique_ptr<FrmKarvela> MakeWindow(
+    ErrorReporter* reporter,
+    const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates)) {
+    WindowEnvironment environment;
+    environment.locale = locale;
+    environment.decimalSeparator = WindowEnvironment::DecimalSeparatorOf(locale);
+    environment.reporter = reporter;
+    environment.workArea = [] { return QRect(0, 0, 1280, 800); };
+    auto window = std::make_unique<FrmKarvela>(environment);
+    window->show();
+    return window;
+}
+
+template <typename T>
+T* Find(const QWidget& window, const QString& name) {
+    T* control = window.findChild<T*>(name);
+    if (control == nullptr) {
+        qWarning("no control named %s", qPrintable(name));
+    }
+    return control;
+}
+
+// Replaces a box's text by typing: select all, Backspace, then the keys one by one.
+inline void Retype(QLineEdit* box, const QString& text) {
+    QVERIFY(box != nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace karvela::testing
