@@ -47,6 +47,8 @@ public:
     bool DoCalculations();
     // Places the window in the middle of the desktop's work area.
     void CenterOnWorkArea();
+    // Applies stored settings through the controls, in the order the settings text holds them.
+    void applySettings(const SettingsToApply& settings);
 
     SupportTypePanel* supportTypePanel() const { return supportType_; }
     LoadsPanel* loadsPanel() const { return loads_; }
@@ -63,7 +65,6 @@ private:
     void FillListBoxes();
     // First-run settings until the settings file is read: every input at its default.
     void ReadSettings();
-    void applySettings(const SettingsToApply& settings);
     void SetLoadCases();
     void SetUnitLabels();
     void ReapplyInputs();

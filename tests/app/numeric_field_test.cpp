@@ -1,0 +1,140 @@
+#include "app/numeric_field.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "gui_test_registry.h"
+#include "window_test_support.h"
+
+namespace karvela::testing {
+
+namespace {
+
+// Types `keys` into the box: "\b" is Backspace, "\r" Enter, "^X" Ctrl+X.
+void TypeKeys(QLineEdit* box, const QString& keys) {
+    for (int i = 0; i < keys.size(); ++i) {
+        const QChar c = keys.at(i);
+        if (c == QLatin1Char('\b')) {
+            QTest::keyClick(box, Qt::Key_Backspace);
+        } else if (c == QLatin1Char('\r')) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (c == QLatin1Char('^') && i + 1 < keys.size()) {
+            const auto key = static_cast<Qt::Key>(Qt::Key_A + (keys.at(++i).unicode() - 'A'));
+            QTest::keyClick(box, key, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(box, QString(c));
+        }
+    }
+}
+
+}  // namespace
+
+class NumericFieldTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { guard_ = std::make_unique<ModalGuard>(); }
+
+    void cleanup() {
+        QCOMPARE(guard_->takeMessages(), QStringList());
+        guard_.reset();
+    }
+
+    void keysAreFilteredByTheWholeText_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("minus into a load") << "en_US"
+                                           << "txtLoad1_0"
+                                           << "" << false << "-"
+                                           << "-";
+        QTest::newRow("second sign refused") << "en_US"
+                                             << "txtLoad1_0"
+                                             << "" << false << "-+-5"
+                                             << "-5";
+        QTest::newRow("minus into L refused") << "en_US"
+                                              << "txtLength1"
+                                              << "" << false << "-2"
+                                              << "2";
+        QTest::newRow("selected -5 keeps its sign") << "en_US"
+                                                    << "txtLoad1_0"
+                                                    << "-5" << true << "-"
+                                                    << "-5";
+        QTest::newRow("comma types a point") << "en_US"
+                                             << "txtA1_0"
+                                             << "" << false << "1,5"
+                                             << "1.5";
+        QTest::newRow("point types a comma") << "nl_NL"
+                                             << "txtA1_0"
+                                             << "" << false << "1.5"
+                                             << "1,5";
+        QTest::newRow("second separator refused") << "nl_NL"
+                                                  << "txtA1_0"
+                                                  << "" << false << "1,5.2,"
+                                                  << "1,52";
+        QTest::newRow("letters, blank and Enter refused") << "en_US"
+                                                          << "txtA1_0"
+                                                          << "" << false << "1e 2\r"
+                                                          << "12";
+        QTest::newRow("copy, paste and cut refused") << "en_US"
+                                                     << "txtA1_0"
+                                                     << "123" << true << "^C^V^X"
+                                                     << "123";
+        QTest::newRow("Backspace passes") << "en_US"
+                                          << "txtA1_0"
+                                          << "123" << false << "\b\b"
+                                          << "1";
+    }
+
+    void keysAreFilteredByTheWholeText() {
+        QFETCH(QString, locale);
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter, QLocale(locale));
+        auto* edit = Find<QLineEdit>(*window, box);
+        QVERIFY(edit != nullptr);
+        edit->setText(before);
+        edit->setFocus();
+        edit->end(false);
+        if (selectAll) {
+            edit->selectAll();
+        }
+        TypeKeys(edit, keys);
+        QCOMPARE(edit->text(), after);
+    }
+
+    // Sixteen characters take one more; the next key is refused, the text cut back to sixteen
+    // and read again, and the user told.
+    void theSeventeenthCharacterIsTheLast() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        auto* length = Find<QLineEdit>(*window, "txtLength1");
+        length->clear();
+        length->setFocus();
+        QTest::keyClicks(length, QStringLiteral("0000000000000123"));
+        QTest::keyClicks(length, QStringLiteral("4"));
+        QCOMPARE(length->text().size(), 17);
+        QCOMPARE(window->beamState().slot[0].L, 1.234);
+        QTest::keyClick(length, Qt::Key_Backspace);
+        QCOMPARE(length->text(), QStringLiteral("0000000000000123"));
+        QCOMPARE(guard_->takeMessages(), QStringList{QStringLiteral("Too many characters.")});
+        QCOMPARE(window->beamState().slot[0].L, 0.123);
+        QCOMPARE(Find<QLabel>(*window, "lblLfixed_1")->text(), length->text());
+    }
+
+private:
+    std::unique_ptr<ModalGuard> guard_;
+};
+
+KARVELA_GUI_TEST(NumericFieldTest);
+
+}  // namespace karvela::testing
+
+#include "numeric_field_test.moc"
