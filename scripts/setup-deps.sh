@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev
+    fonts-wine  # a Tahoma of the designed widths for the window
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb clang clang-format
 )
