@@ -180,6 +180,34 @@ private slots:
         QVERIFY(!Find<QLabel>(*window, "lblDeflectionMaxResult")->text().isEmpty());
     }
 
+    // A message shown from inside a scan lets the user type; that input waits for the scan to
+    // end and is calculated after it, never inside it.
+    void anInputDuringAScanIsCalculatedAfterIt() {
+        struct TypingReporter : RecordingReporter {
+            void Report(const ErrorRecord& record) override {
+                RecordingReporter::Report(record);
+                nested = nested || reporting;
+                reporting = true;
+                if (records.size() == 1) {
+                    box->setText(QStringLiteral("40"));
+                }
+                reporting = false;
+            }
+            QLineEdit* box = nullptr;
+            bool reporting = false;
+            bool nested = false;
+        } reporter;
+        auto window = MakeWindow(&reporter);
+        reporter.box = Find<QLineEdit>(*window, "txtXcoordinaat");
+        // 1e16 N on an EI of 1e-308 N.m^2: the deflection overflows.
+        Find<QLineEdit>(*window, "txtLoad1_0")->setText(QStringLiteral("9999999999999999"));
+        window->setStiffness(1e-300, 1e-8, 1e-4);
+        QCOMPARE(reporter.records.size(), std::size_t{2});
+        QVERIFY(!reporter.nested);
+        QCOMPARE(window->beamState().slot[0].X, 0.04);
+        QVERIFY(Find<QGroupBox>(*window, "framResults")->isHidden());
+    }
+
     void escapeInABoxAndExitCloseTheWindow() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
