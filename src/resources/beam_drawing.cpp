@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -55,7 +56,7 @@ void DrawClamp(QPainter& painter, const BeamStyle& style, qreal x, BeamEnd end) 
     const qreal wallTop = style.top - style.clampReach;
     const qreal wallBottom = style.Bottom() + style.clampReach;
     const qreal behind = end == BeamEnd::Left ? -1.0 : 1.0;
-    const qreal wallWidth = 1.5;
+    const qreal wallWidth = 2.0;
     painter.save();
     painter.fillRect(
         QRectF(end == BeamEnd::Left ? x - wallWidth : x, wallTop, wallWidth, wallBottom - wallTop),
@@ -63,10 +64,12 @@ void DrawClamp(QPainter& painter, const BeamStyle& style, qreal x, BeamEnd end) 
     const qreal hatchLeft = end == BeamEnd::Left ? x - wallWidth - style.clampDepth : x + wallWidth;
     painter.setClipRect(QRectF(hatchLeft, wallTop, style.clampDepth, wallBottom - wallTop));
     painter.setPen(QPen(StructureColour(), 1.0, Qt::SolidLine, Qt::FlatCap));
+    painter.setRenderHint(QPainter::Antialiasing, !IsLowDensity(painter));
+    // Strokes at 45 degrees, leaning away from the beam like a section through a wall.
     const qreal wallFace = x + behind * wallWidth;
-    for (qreal y = wallTop - style.clampDepth; y <= wallBottom; y += style.hatchPitch) {
-        painter.drawLine(QPointF(wallFace, y + style.clampDepth),
-                         QPointF(wallFace + behind * style.clampDepth * 1.5, y - 0.5));
+    for (qreal y = wallTop; y <= wallBottom + style.clampDepth; y += style.hatchPitch) {
+        painter.drawLine(QPointF(wallFace, y), QPointF(wallFace + behind * style.clampDepth * 2.0,
+                                                       y - style.clampDepth * 2.0));
     }
     painter.restore();
 }
@@ -77,13 +80,14 @@ void DrawPin(QPainter& painter, const BeamStyle& style, qreal x) {
 }
 
 void DrawRoller(QPainter& painter, const BeamStyle& style, qreal x) {
+    // Two wheels under a shorter triangle; drawn solid they stay visible as dots at strip size.
     const qreal wheel = style.wheelRadius;
     DrawSupportTriangle(painter, style, x, style.supportHeight - 2.0 * wheel);
     painter.save();
-    painter.setPen(QPen(StructureColour(), 0.9));
-    painter.setBrush(Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(StructureColour());
     const qreal wheelY = style.Ground() - wheel;
-    const qreal offset = style.supportHalfWidth * 0.5;
+    const qreal offset = style.supportHalfWidth * 0.55;
     painter.drawEllipse(QPointF(x - offset, wheelY), wheel, wheel);
     painter.drawEllipse(QPointF(x + offset, wheelY), wheel, wheel);
     painter.restore();
@@ -110,7 +114,8 @@ void DrawDistributedLoad(QPainter& painter, const BeamStyle& style, qreal x1, qr
     painter.drawLine(QPointF(x1, envelopeY(x1)), QPointF(x2, envelopeY(x2)));
     const int gaps = std::max(1, static_cast<int>(std::ceil(span / style.loadPitch - 0.25)));
     for (int i = 0; i <= gaps; ++i) {
-        const qreal x = x1 + span * i / gaps;
+        // Each shaft runs through the middle of a pixel column so that it stays one sharp line.
+        const qreal x = std::clamp(std::floor(x1 + span * i / gaps) + 0.5, x1, x2);
         const qreal tail = envelopeY(x);
         // Where the envelope comes down to the beam there is no room for an arrow; the envelope
         // itself shows the load running out.

@@ -77,9 +77,9 @@ constexpr qreal kForceAt = 0.42;
 constexpr qreal kMomentAt = 0.45;
 constexpr qreal kPartStart = 0.28;
 constexpr qreal kPartEnd = 0.74;
-constexpr qreal kLinearStartHeight = 0.42;  // q1 relative to q2
-constexpr qreal kOverhangSupport = 0.68;    // 802: the roller, as a fraction of the drawn length
-constexpr qreal kOverhangsInset = 0.22;     // 902: each support, from its end
+constexpr qreal kLinearStartHeight = 0.5;  // q1 relative to q2
+constexpr qreal kOverhangSupport = 0.68;   // 802: the roller, as a fraction of the drawn length
+constexpr qreal kOverhangsInset = 0.22;    // 902: each support, from its end
 
 struct Layout {
     QSize size;
@@ -100,26 +100,26 @@ Layout SmallLayout() {
     layout.left = 10.0;
     layout.right = 71.0;
     BeamStyle& beam = layout.beam;
-    beam.top = 15.0;
+    beam.top = 13.0;
     beam.thickness = 3.0;
-    beam.supportHeight = 6.0;
+    beam.supportHeight = 7.0;
     beam.supportHalfWidth = 4.0;
-    beam.hatchDepth = 2.5;
-    beam.hatchPitch = 2.5;
+    beam.hatchDepth = 3.0;
+    beam.hatchPitch = 3.0;
     beam.clampReach = 5.0;
-    beam.clampDepth = 3.0;
-    beam.wheelRadius = 1.2;
+    beam.clampDepth = 4.0;
+    beam.wheelRadius = 1.25;
     beam.forceLineWidth = 1.2;
     beam.forceHead = 4.0;
     beam.forceHalfWidth = 2.2;
     beam.loadLineWidth = 1.0;
-    beam.loadHead = 2.6;
-    beam.loadHalfWidth = 1.6;
+    beam.loadHead = 3.0;
+    beam.loadHalfWidth = 2.0;
     beam.loadPitch = 5.0;
     beam.momentRadius = 5.5;
     beam.momentLineWidth = 1.2;
-    layout.forceTail = 2.0;
-    layout.loadHeight = 8.0;
+    layout.forceTail = 1.0;
+    layout.loadHeight = 8.5;  // the envelope on a pixel row's middle
     return layout;
 }
 
@@ -142,18 +142,18 @@ Layout LargeLayout() {
     beam.forceHead = 6.0;
     beam.forceHalfWidth = 2.8;
     beam.loadLineWidth = 1.0;
-    beam.loadHead = 3.5;
-    beam.loadHalfWidth = 2.0;
+    beam.loadHead = 4.0;
+    beam.loadHalfWidth = 2.2;
     beam.loadPitch = 7.0;
     beam.momentRadius = 8.0;
     beam.momentLineWidth = 1.5;
     layout.forceTail = 4.0;
-    layout.loadHeight = 12.0;
+    layout.loadHeight = 11.5;
     layout.annotated = true;
-    layout.dimensionY = 52.5;
+    layout.dimensionY = 53.5;
     layout.symbolSize = 11.0;
-    layout.dimension.headLength = 4.0;
-    layout.dimension.headHalfWidth = 1.6;
+    layout.dimension.headLength = 5.0;
+    layout.dimension.headHalfWidth = 2.2;
     layout.dimension.pixelSize = 10.0;
     return layout;
 }
@@ -253,6 +253,8 @@ private:
     }
 
     void Dimension(qreal x1, qreal x2, const QString& label) {
+        x1 = PixelCentre(x1);
+        x2 = PixelCentre(x2);
         DrawHorizontalDimension(painter_, x1, x2, layout_.dimensionY, ExtensionStart(x1),
                                 ExtensionStart(x2), label, layout_.dimension);
     }
@@ -369,7 +371,7 @@ private:
                 const qreal x1 = AlongSpan(kPartStart);
                 const qreal x2 = AlongSpan(kPartEnd);
                 const qreal height2 = layout_.loadHeight;
-                const qreal height1 = std::round(height2 * kLinearStartHeight);
+                const qreal height1 = std::floor(height2 * kLinearStartHeight) + 0.5;
                 DrawDistributedLoad(painter_, beam_, x1, x2, height1, height2);
                 if (marked) {
                     Symbol(QPointF(x1 - 2.0, top - height1 - 1.0), QStringLiteral("q1"),
@@ -424,7 +426,9 @@ private:
 }  // namespace
 
 std::optional<PictureRecipe> LoadCasePictureRecipe(int number) {
-    const bool small = FindArt(number + kSmallPictureOffset) != nullptr && number < 600;
+    // The small pictures are numbered below 600 and the large ones above; the range test comes
+    // first so that no number can overflow the addition.
+    const bool small = number > 0 && number < 600;
     const LoadCaseArt* art = FindArt(small ? number + kSmallPictureOffset : number);
     if (art == nullptr) {
         return std::nullopt;

@@ -2,22 +2,35 @@
 
 #include <optional>
 
+#include "resources/button_pictures.h"
+#include "resources/family_pictures.h"
 #include "resources/load_case_pictures.h"
 #include "resources/picture_recipe.h"
+#include "resources/shape_pictures.h"
+#include "resources/support_pictures.h"
 
 namespace karvela::resources {
 
 namespace {
 
 std::optional<PictureRecipe> NumberedRecipe(int number) {
+    if (auto recipe = ShapePictureRecipe(number)) {
+        return recipe;
+    }
     if (auto recipe = LoadCasePictureRecipe(number)) {
         return recipe;
     }
-    return std::nullopt;
+    return FamilyPictureRecipe(number);
 }
 
-std::optional<PictureRecipe> NamedRecipe(const QString&) {
-    return std::nullopt;
+// Resource names are matched without regard to case, as the window asks for "picSimpleSimple"
+// where the picture is known as "PICSIMPLESIMPLE".
+std::optional<PictureRecipe> NamedRecipe(const QString& name) {
+    const QString upper = name.toUpper();
+    if (auto recipe = SupportPictureRecipe(upper)) {
+        return recipe;
+    }
+    return ButtonPictureRecipe(upper);
 }
 
 }  // namespace
@@ -43,7 +56,7 @@ QPixmap NamedPicture(const QString& name, qreal devicePixelRatio) {
 }
 
 QIcon WindowIcon() {
-    return {};
+    return ProgramIcon();
 }
 
 }  // namespace karvela::resources

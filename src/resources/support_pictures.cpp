@@ -1,0 +1,100 @@
+#include "resources/support_pictures.h"
+
+#include "resources/beam_drawing.h"
+#include "resources/drawing_primitives.h"
+
+namespace karvela::resources {
+
+namespace {
+
+enum class Arrangement { SimpleSimple, CantFree, CantSimple, CantCant };
+
+constexpr QSize kSupportSize(64, 24);
+constexpr qreal kBeamLeft = 10.0;
+constexpr qreal kBeamRight = 54.0;
+
+BeamStyle SupportStyle() {
+    BeamStyle style;
+    style.top = 7.0;
+    style.thickness = 3.0;
+    style.supportHeight = 8.0;
+    style.supportHalfWidth = 4.5;
+    style.hatchDepth = 3.0;
+    style.hatchPitch = 3.0;
+    style.clampReach = 5.0;
+    style.clampDepth = 4.0;
+    style.wheelRadius = 1.4;
+    return style;
+}
+
+void DrawArrangement(QPainter& painter, Arrangement arrangement) {
+    const BeamStyle style = SupportStyle();
+    DrawBeam(painter, style, kBeamLeft, kBeamRight);
+    const qreal pinX = kBeamLeft + 1.5;
+    const qreal rollerX = kBeamRight - 1.5;
+    switch (arrangement) {
+        case Arrangement::SimpleSimple:
+            DrawPin(painter, style, pinX);
+            DrawRoller(painter, style, rollerX);
+            break;
+        case Arrangement::CantFree:
+            DrawClamp(painter, style, kBeamLeft, BeamEnd::Left);
+            break;
+        case Arrangement::CantSimple:
+            DrawClamp(painter, style, kBeamLeft, BeamEnd::Left);
+            DrawRoller(painter, style, rollerX);
+            break;
+        case Arrangement::CantCant:
+            DrawClamp(painter, style, kBeamLeft, BeamEnd::Left);
+            DrawClamp(painter, style, kBeamRight, BeamEnd::Right);
+            break;
+    }
+}
+
+PictureRecipe SupportRecipe(Arrangement arrangement) {
+    return {kSupportSize, StripBackground(),
+            [arrangement](QPainter& painter) { DrawArrangement(painter, arrangement); }};
+}
+
+// The beam with the distance Y from its left end to a marked point.
+void DrawPositionY(QPainter& painter) {
+    const qreal left = 6.0;
+    const qreal right = 84.0;
+    const qreal point = 52.5;
+    BeamStyle style;
+    style.top = 3.0;
+    style.thickness = 3.0;
+    DrawBeam(painter, style, left, right);
+    // The point itself: a red tick through the beam.
+    painter.fillRect(QRectF(point - 1.0, style.top - 2.0, 2.0, style.thickness + 4.0),
+                     LoadColour());
+    DimensionStyle dimension;
+    dimension.headLength = 5.0;
+    dimension.headHalfWidth = 2.2;
+    dimension.pixelSize = 11.0;
+    DrawHorizontalDimension(painter, left + 0.5, point, 18.5, style.Bottom() + 1.0,
+                            style.Bottom() + 3.0, QStringLiteral("Y"), dimension);
+}
+
+}  // namespace
+
+std::optional<PictureRecipe> SupportPictureRecipe(const QString& upperCaseName) {
+    if (upperCaseName == QLatin1String("PICSIMPLESIMPLE")) {
+        return SupportRecipe(Arrangement::SimpleSimple);
+    }
+    if (upperCaseName == QLatin1String("PICCANTFREE")) {
+        return SupportRecipe(Arrangement::CantFree);
+    }
+    if (upperCaseName == QLatin1String("PICCANTSIMPLE")) {
+        return SupportRecipe(Arrangement::CantSimple);
+    }
+    if (upperCaseName == QLatin1String("PICCANTCANT")) {
+        return SupportRecipe(Arrangement::CantCant);
+    }
+    if (upperCaseName == QLatin1String("YCOORDINAAT")) {
+        return PictureRecipe{QSize(90, 22), StripBackground(), DrawPositionY};
+    }
+    return std::nullopt;
+}
+
+}  // namespace karvela::resources
