@@ -225,7 +225,7 @@ void FrmKarvela::ReapplyInputs() {
 }
 
 void FrmKarvela::supportTypeChosen(Support support) {
-    loads_->setSupportType(support);
+    loads_->SetLoadSection(support);
     ChangeSupportType(state_, support, readAllEntries(), entryUnits());
     ClearResults();
     resultsPanel_->showNoResults(UiText(kStringNoLoadCase + languageOffset_));
@@ -343,11 +343,19 @@ void FrmKarvela::ShowResults(double scannedLength) {
         FormatResults(results_, scannedLength, system_, environment_.decimalSeparator));
 }
 
-void FrmKarvela::CenterOnWorkArea() {
+bool FrmKarvela::GetWorkArea(QRect& area) const {
     if (!environment_.workArea) {
+        return false;
+    }
+    area = environment_.workArea();
+    return true;
+}
+
+void FrmKarvela::CenterOnWorkArea() {
+    QRect area;
+    if (!GetWorkArea(area)) {
         return;
     }
-    const QRect area = environment_.workArea();
     const QRect frame = frameGeometry();
     const WindowPlace place =
         karvela::CenterOnWorkArea(PixelsToTwips(area.width()), PixelsToTwips(area.height()),

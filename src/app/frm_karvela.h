@@ -45,6 +45,8 @@ public:
     void ShowResultsFrame();
     // Recalculates and shows the results or the reason there are none; true when results show.
     bool DoCalculations();
+    // The desktop without its panels, in pixels; false when it cannot be had.
+    bool GetWorkArea(QRect& area) const;
     // Places the window in the middle of the desktop's work area.
     void CenterOnWorkArea();
     // Applies stored settings through the controls, in the order the settings text holds them.

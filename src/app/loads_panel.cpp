@@ -85,7 +85,7 @@ void LoadsPanel::connectControls() {
             });
 }
 
-void LoadsPanel::setSupportType(Support support) {
+void LoadsPanel::SetLoadSection(Support support) {
     support_ = support;
     range_ = Get_iScrollParms(support);
     for (LoadSection* section : sections_) {

@@ -20,7 +20,7 @@ public:
                QWidget* parent = nullptr);
 
     // A new support type: every strip shows its catalogue from the top, no case is shown.
-    void setSupportType(Support support);
+    void SetLoadSection(Support support);
     // Shows a stored load case as a click on its picture would; false, with the slot left without
     // a case, when the current support type has no case at the code's position.
     bool restoreLoadCase(int slot, int code);
