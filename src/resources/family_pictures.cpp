@@ -16,8 +16,7 @@ constexpr int kFirstFamily = 1001;
 constexpr int kLastFamily = 1005;
 
 // Every section stands with its left side at x = 17, leaving room for H's dimension on the left;
-// the thickness h is marked at a flange tip on the right, and the axis label X above the right end
-// of the axis.
+// the thickness h is marked at a flange tip on the right.
 constexpr qreal kLeft = 17.0;
 constexpr qreal kHeightTrack = 10.5;
 constexpr qreal kBottomTrack = 49.5;
@@ -60,6 +59,7 @@ struct Thicknesses {
     qreal flangeTop;  // h: the flange or lower leg, beside its tip
     qreal flangeBottom;
     qreal flangeTip;
+    bool axisLabelAbove = false;
 };
 
 DimensionStyle FamilyDimensionStyle() {
@@ -71,9 +71,10 @@ DimensionStyle FamilyDimensionStyle() {
 }
 
 // Dash-dotted across the picture; where it crosses the steel it is drawn in the sheet colour so
-// that it stays visible. Drawn on the middle of a pixel row.
+// that it stays visible. Drawn on the middle of a pixel row. Its label X goes after its end, or
+// above the end where the thickness h of an angle's lower leg would crowd it.
 void DrawBendingAxis(QPainter& painter, const QPainterPath& outline, qreal centroidY,
-                     const DimensionStyle& style) {
+                     bool labelAbove, const DimensionStyle& style) {
     const qreal y = std::floor(centroidY) + 0.5;
     const QPointF from(kAxisStart, y);
     const QPointF to(kAxisEnd, y);
@@ -82,8 +83,13 @@ void DrawBendingAxis(QPainter& painter, const QPainterPath& outline, qreal centr
     painter.setClipPath(outline);
     DrawAxisLine(painter, from, to, PanelBackground());
     painter.restore();
-    DrawSymbol(painter, QPointF(kAxisEnd, y - 2.0), QStringLiteral("X"),
-               Qt::AlignRight | Qt::AlignBottom, style.pixelSize, style.colour);
+    if (labelAbove) {
+        DrawSymbol(painter, QPointF(kAxisEnd, y - 2.0), QStringLiteral("X"),
+                   Qt::AlignRight | Qt::AlignBottom, style.pixelSize, style.colour);
+    } else {
+        DrawSymbol(painter, QPointF(kAxisEnd + 1.5, y), QStringLiteral("X"),
+                   Qt::AlignLeft | Qt::AlignVCenter, style.pixelSize, style.colour);
+    }
 }
 
 void DrawFamily(QPainter& painter, const Section& section, const Thicknesses& marks) {
@@ -106,7 +112,7 @@ void DrawFamily(QPainter& painter, const Section& section, const Thicknesses& ma
                           marks.flangeTip + 1.5, marks.flangeTip + 1.5, QStringLiteral("h"), style);
     DrawHorizontalDimension(painter, marks.webLeft + 0.5, marks.webRight - 0.5, marks.webY,
                             marks.webY, marks.webY, QStringLiteral("b"), style, marks.webLabel);
-    DrawBendingAxis(painter, outline, section.CentroidY(), style);
+    DrawBendingAxis(painter, outline, section.CentroidY(), marks.axisLabelAbove, style);
 }
 
 void DrawFamilyPicture(QPainter& painter, int number) {
@@ -135,13 +141,13 @@ void DrawFamilyPicture(QPainter& painter, int number) {
         case 1004: {  // equal-leg angle, one leg up and one along the bottom
             const Section section{{QRectF(kLeft, 13, 5, 26), QRectF(kLeft, 39, 26, 5)}};
             DrawFamily(painter, section,
-                       {kLeft, kLeft + 5, 20.5, LabelPlace::Right, 39, 44, kLeft + 26});
+                       {kLeft, kLeft + 5, 20.5, LabelPlace::Right, 39, 44, kLeft + 26, true});
             break;
         }
         case 1005: {  // unequal-leg angle, the long leg up
-            const Section section{{QRectF(kLeft, 8, 5, 31), QRectF(kLeft, 39, 20, 5)}};
+            const Section section{{QRectF(kLeft, 8, 5, 31), QRectF(kLeft, 39, 22, 5)}};
             DrawFamily(painter, section,
-                       {kLeft, kLeft + 5, 18.5, LabelPlace::Right, 39, 44, kLeft + 20});
+                       {kLeft, kLeft + 5, 18.5, LabelPlace::Right, 39, 44, kLeft + 22, true});
             break;
         }
         default:
