@@ -1,29 +1,43 @@
 #include "persistence/settings_scrambler.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace karvela {
 namespace {
 
-static_assert(kPlainAlphabet.size() == 85 && kCipherAlphabet.size() == 85);
+static_assert(kPlainAlphabet.size() == 85 && kCipherAlphabet.size() == kPlainAlphabet.size());
 
-// Shared by both directions: `from` is the alphabet the input is looked up in, `to` the one its
-// substitute comes from. Encoding looks up in plain, decoding in cipher.
+// After k bytes the plain alphabet has turned k places left and the cipher alphabet k places
+// right, so the partner of a character found at index q of one alphabet (as set up by the key)
+// lies 2k places further in the other: backwards when encoding, forwards when decoding. Working
+// with that offset instead of turning both alphabets per byte keeps a long text linear.
 std::string Substitute(std::string_view text, std::string_view key, bool decode) {
     std::string plain(kPlainAlphabet);
     std::string cipher(kCipherAlphabet);
     TurnAlphabets(plain, cipher, key);
+    const std::string& from = decode ? cipher : plain;
+    const std::string& to = decode ? plain : cipher;
+
+    constexpr int kLength = static_cast<int>(kPlainAlphabet.size());
+    std::array<int, 256> indexOf;
+    indexOf.fill(-1);
+    for (int q = kLength - 1; q >= 0; --q) {
+        indexOf[static_cast<unsigned char>(from[q])] = q;
+    }
 
     std::string result;
     result.reserve(text.size());
+    int offset = 0;  // 2k modulo the alphabet's length
     for (const char ch : text) {
-        const std::string& from = decode ? cipher : plain;
-        const std::string& to = decode ? plain : cipher;
-        const std::size_t position = from.find(ch);
-        result += position == std::string::npos ? ch : to[position];
-        RotateLeft(plain);
-        RotateRight(cipher);
+        const int q = indexOf[static_cast<unsigned char>(ch)];
+        if (q < 0) {
+            result += ch;
+        } else {
+            result += to[decode ? (q + offset) % kLength : (q - offset + kLength) % kLength];
+        }
+        offset = (offset + 2) % kLength;
     }
     return result;
 }

@@ -84,6 +84,29 @@ TEST(SettingsScrambler, EncodingIsFixedForGood) {
     EXPECT_EQ(EncodeText("Support=1\r\nSave=1", kSettingsKey), "Bz7@PXorJ\r\nNDLmyM");
 }
 
+// The running alphabets written out step by step, as the file format defines them.
+std::string EncodeByTurning(std::string_view text, std::string_view key) {
+    std::string plain(kPlainAlphabet);
+    std::string cipher(kCipherAlphabet);
+    TurnAlphabets(plain, cipher, key);
+    std::string result;
+    for (const char ch : text) {
+        const std::size_t position = plain.find(ch);
+        result += position == std::string::npos ? ch : cipher[position];
+        RotateLeft(plain);
+        RotateRight(cipher);
+    }
+    return result;
+}
+
+TEST(SettingsScrambler, SubstitutesAsTheAlphabetsTurnByteAfterByte) {
+    std::string text;
+    for (int k = 0; k < 1000; ++k) {
+        text += static_cast<char>(32 + (k * 7) % 95);
+    }
+    EXPECT_EQ(EncodeText(text, kSettingsKey), EncodeByTurning(text, kSettingsKey));
+}
+
 TEST(SettingsScrambler, RotationsMoveOneCharacter) {
     std::string text = "abc";
     RotateLeft(text);
