@@ -168,8 +168,8 @@ std::string_view DistanceText(units::DistanceOption distance) {
     return "y";
 }
 
-// A whole number as the reader converts it: a plain number with a decimal point, rounded half
-// to even, within the range of the value it ends up in.
+// A whole number as the reader converts it: a number with a decimal point and nothing else,
+// rounded half to even, within the range of the value it ends up in.
 struct WholeNumber {
     std::optional<int> value;
     int errorNumber = 0;
@@ -177,9 +177,7 @@ struct WholeNumber {
 };
 
 WholeNumber ToWholeNumber(std::string_view text, int lowest, int highest) {
-    const std::optional<double> number = text.find_first_not_of(" \t") == std::string_view::npos
-                                             ? std::nullopt
-                                             : units::ReadLocaleNumber(text, '.');
+    const std::optional<double> number = ReadStoredNumber(text);
     if (!number) {
         return {std::nullopt, kErrorTypeMismatch, kErrorTypeMismatchText};
     }
@@ -290,8 +288,8 @@ std::string BuildSettingsText(const WindowSettings& settings) {
     values[34] = std::to_string(settings.language);
     values[35] = settings.save ? "1" : "0";
     // A window dragged wholly off the screen's left or top would come back invisible.
-    const bool offLeft = static_cast<long long>(settings.windowLeft) < -settings.windowWidth;
-    const bool offTop = static_cast<long long>(settings.windowTop) < -settings.windowHeight;
+    const bool offLeft = settings.windowLeft < -static_cast<long long>(settings.windowWidth);
+    const bool offTop = settings.windowTop < -static_cast<long long>(settings.windowHeight);
     values[36] = std::to_string(offLeft ? kOffScreenEdge : settings.windowLeft);
     values[37] = std::to_string(offTop ? kOffScreenEdge : settings.windowTop);
 

@@ -42,5 +42,21 @@ TEST(LeadingNumber, TakesTheLongestNumberAtTheStart) {
     EXPECT_FALSE(std::signbit(*ReadLeadingNumber("-0.0")));
 }
 
+TEST(LeadingNumber, AStoredNumberMustBeTheWholeValue) {
+    struct Row {
+        const char* text;
+        std::optional<double> expected;
+    };
+    const Row rows[] = {
+        {"12", 12.0},         {" -3.5\t", -3.5},       {"1e3", 1000.0},
+        {"+7", 7.0},          {"12abc", std::nullopt}, {"1,5", std::nullopt},
+        {"", std::nullopt},   {"  ", std::nullopt},    {"-", std::nullopt},
+        {"5e", std::nullopt}, {"1e999", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ReadStoredNumber(row.text), row.expected) << '"' << row.text << '"';
+    }
+}
+
 }  // namespace
 }  // namespace karvela
