@@ -9,6 +9,7 @@ packages=(
     fonts-wine  # a Tahoma of the designed widths for the window
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb clang clang-format
+    libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes of clang
 )
 
 missing=()
