@@ -134,7 +134,7 @@ Layout LargeLayout() {
     beam.supportHeight = 9.0;
     beam.supportHalfWidth = 5.5;
     beam.hatchDepth = 3.0;
-    beam.hatchPitch = 3.0;
+    beam.hatchPitch = 4.0;
     beam.clampReach = 8.0;
     beam.clampDepth = 4.5;
     beam.wheelRadius = 1.8;
@@ -253,10 +253,10 @@ private:
     }
 
     void Dimension(qreal x1, qreal x2, const QString& label) {
-        x1 = PixelCentre(x1);
-        x2 = PixelCentre(x2);
-        DrawHorizontalDimension(painter_, x1, x2, layout_.dimensionY, ExtensionStart(x1),
-                                ExtensionStart(x2), label, layout_.dimension);
+        // What stands at each end decides where its extension line starts; the lines themselves
+        // run through the middle of a pixel column.
+        DrawHorizontalDimension(painter_, PixelCentre(x1), PixelCentre(x2), layout_.dimensionY,
+                                ExtensionStart(x1), ExtensionStart(x2), label, layout_.dimension);
     }
 
     void Symbol(QPointF anchor, const QString& symbol, Qt::Alignment alignment) {

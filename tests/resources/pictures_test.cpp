@@ -141,6 +141,12 @@ private slots:
         }
     }
 
+    void fractionalDensityRoundsToWholePixels() {
+        const QPixmap picture = Picture(601, 1.25);
+        QCOMPARE(picture.size(), QSize(156, 71));
+        QCOMPARE(picture.devicePixelRatio(), 1.25);
+    }
+
     void unusableDensityIsDrawnAtOne() {
         for (const qreal ratio : {0.0, -1.0, qQNaN(), qInf(), 1e9}) {
             const QPixmap picture = Picture(601, ratio);
