@@ -15,7 +15,7 @@ namespace karvela::resources {
 namespace {
 
 constexpr QSize kButtonSize(32, 32);
-constexpr QSize kLinkSize(24, 24);
+constexpr QSize kLinkSize(20, 20);
 
 QColor Transparent() {
     return {0, 0, 0, 0};
@@ -103,9 +103,9 @@ void DrawExit(QPainter& painter) {
 
 void DrawGlobe(QPainter& painter) {
     painter.save();
-    const QPointF centre(12.0, 12.0);
-    const qreal radius = 10.5;
-    QLinearGradient fill(QPointF(0, 1), QPointF(0, 23));
+    const QPointF centre(10.0, 10.0);
+    const qreal radius = 9.0;
+    QLinearGradient fill(QPointF(0, 1), QPointF(0, 19));
     fill.setColorAt(0.0, QColor(90, 160, 240));
     fill.setColorAt(1.0, QColor(30, 90, 190));
     painter.setPen(QPen(QColor(20, 60, 150), 1.0));
@@ -129,15 +129,15 @@ void DrawGlobe(QPainter& painter) {
 
 void DrawEnvelope(QPainter& painter) {
     painter.save();
-    const QRectF body(1.5, 5.5, 21.0, 14.0);
+    const QRectF body(1.5, 4.5, 17.0, 11.0);
     painter.setPen(QPen(QColor(70, 70, 90), 1.0));
     painter.setBrush(QColor(252, 248, 226));
     painter.drawRect(body);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(
-        QPolygonF{body.topLeft(), QPointF(body.center().x(), 13.5), body.topRight()});
-    painter.drawLine(body.bottomLeft(), QPointF(9.0, 12.0));
-    painter.drawLine(body.bottomRight(), QPointF(15.0, 12.0));
+        QPolygonF{body.topLeft(), QPointF(body.center().x(), 11.0), body.topRight()});
+    painter.drawLine(body.bottomLeft(), QPointF(7.5, 10.0));
+    painter.drawLine(body.bottomRight(), QPointF(12.5, 10.0));
     painter.restore();
 }
 

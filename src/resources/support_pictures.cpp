@@ -9,21 +9,21 @@ namespace {
 
 enum class Arrangement { SimpleSimple, CantFree, CantSimple, CantCant };
 
-constexpr QSize kSupportSize(64, 24);
+constexpr QSize kSupportSize(72, 28);
 constexpr qreal kBeamLeft = 10.0;
-constexpr qreal kBeamRight = 54.0;
+constexpr qreal kBeamRight = 62.0;
 
 BeamStyle SupportStyle() {
     BeamStyle style;
-    style.top = 7.0;
+    style.top = 8.0;
     style.thickness = 3.0;
-    style.supportHeight = 8.0;
-    style.supportHalfWidth = 4.5;
+    style.supportHeight = 9.0;
+    style.supportHalfWidth = 5.0;
     style.hatchDepth = 3.0;
     style.hatchPitch = 3.0;
-    style.clampReach = 5.0;
+    style.clampReach = 6.0;
     style.clampDepth = 4.0;
-    style.wheelRadius = 1.4;
+    style.wheelRadius = 1.5;
     return style;
 }
 
@@ -56,24 +56,25 @@ PictureRecipe SupportRecipe(Arrangement arrangement) {
             [arrangement](QPainter& painter) { DrawArrangement(painter, arrangement); }};
 }
 
-// The beam with the distance Y from its left end to a marked point.
+// The beam with the distance Y from its left end to a marked point, in a strip only 17 pixels
+// high: beam, label and dimension line stacked without a spare row.
 void DrawPositionY(QPainter& painter) {
-    const qreal left = 6.0;
-    const qreal right = 84.0;
+    const qreal left = 5.0;
+    const qreal right = 83.0;
     const qreal point = 52.5;
     BeamStyle style;
-    style.top = 3.0;
+    style.top = 1.0;
     style.thickness = 3.0;
     DrawBeam(painter, style, left, right);
     // The point itself: a red tick through the beam.
-    painter.fillRect(QRectF(point - 1.0, style.top - 2.0, 2.0, style.thickness + 4.0),
-                     LoadColour());
+    painter.fillRect(QRectF(point - 1.0, 0.0, 2.0, style.Bottom() + 1.0), LoadColour());
     DimensionStyle dimension;
     dimension.headLength = 5.0;
-    dimension.headHalfWidth = 2.2;
-    dimension.pixelSize = 11.0;
-    DrawHorizontalDimension(painter, left + 0.5, point, 18.5, style.Bottom() + 1.0,
-                            style.Bottom() + 3.0, QStringLiteral("Y"), dimension);
+    dimension.headHalfWidth = 2.0;
+    dimension.pixelSize = 10.0;
+    dimension.extensionOvershoot = 1.5;
+    DrawHorizontalDimension(painter, left + 0.5, point, 14.5, style.Bottom() + 1.0,
+                            style.Bottom() + 2.0, QStringLiteral("Y"), dimension);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ std::optional<PictureRecipe> SupportPictureRecipe(const QString& upperCaseName) 
         return SupportRecipe(Arrangement::CantCant);
     }
     if (upperCaseName == QLatin1String("YCOORDINAAT")) {
-        return PictureRecipe{QSize(90, 22), StripBackground(), DrawPositionY};
+        return PictureRecipe{QSize(88, 17), StripBackground(), DrawPositionY};
     }
     return std::nullopt;
 }

@@ -32,16 +32,22 @@ const std::vector<NumberRange>& NumberedPictures() {
     return ranges;
 }
 
-const QStringList& PictureNames() {
-    static const QStringList names{
-        QStringLiteral("PICSIMPLESIMPLE"),  QStringLiteral("PICCANTFREE"),
-        QStringLiteral("PICCANTSIMPLE"),    QStringLiteral("PICCANTCANT"),
-        QStringLiteral("YCOORDINAAT"),      QStringLiteral("cmdShowEline"),
-        QStringLiteral("cmdCopyClipboard"), QStringLiteral("cmdHelp"),
-        QStringLiteral("cmdExit"),          QStringLiteral("picWWW"),
-        QStringLiteral("picMail"),
+struct NamedPictureRow {
+    QString name;
+    QSize size;
+};
+
+// Every named picture, with the size of the box the window shows it in.
+const std::vector<NamedPictureRow>& NamedPictures() {
+    static const std::vector<NamedPictureRow> rows{
+        {QStringLiteral("PICSIMPLESIMPLE"), {72, 28}},  {QStringLiteral("PICCANTFREE"), {72, 28}},
+        {QStringLiteral("PICCANTSIMPLE"), {72, 28}},    {QStringLiteral("PICCANTCANT"), {72, 28}},
+        {QStringLiteral("YCOORDINAAT"), {88, 17}},      {QStringLiteral("cmdShowEline"), {32, 32}},
+        {QStringLiteral("cmdCopyClipboard"), {32, 32}}, {QStringLiteral("cmdHelp"), {32, 32}},
+        {QStringLiteral("cmdExit"), {32, 32}},          {QStringLiteral("picWWW"), {20, 20}},
+        {QStringLiteral("picMail"), {20, 20}},
     };
-    return names;
+    return rows;
 }
 
 bool IsNumberedPicture(int number) {
@@ -135,9 +141,8 @@ private slots:
                 QCOMPARE(picture.deviceIndependentSize().toSize(), range.size);
             }
         }
-        for (const QString& name : PictureNames()) {
-            const QPixmap picture = NamedPicture(name, 2.0);
-            QCOMPARE(picture.size(), NamedPictureSize(name) * 2);
+        for (const NamedPictureRow& row : NamedPictures()) {
+            QCOMPARE(NamedPicture(row.name, 2.0).size(), row.size * 2);
         }
     }
 
@@ -178,16 +183,14 @@ private slots:
     }
 
     void namesAreMatchedWithoutRegardToCase() {
-        for (const QString& name : PictureNames()) {
-            const QSize size = NamedPictureSize(name);
-            QVERIFY2(!size.isEmpty(), qPrintable(name));
-            QCOMPARE(NamedPictureSize(name.toLower()), size);
-            QCOMPARE(NamedPictureSize(name.toUpper()), size);
-            const QPixmap picture = NamedPicture(name.toLower());
-            QVERIFY2(!picture.isNull(), qPrintable(name));
-            QCOMPARE(picture.size(), size);
+        for (const NamedPictureRow& row : NamedPictures()) {
+            QCOMPARE(NamedPictureSize(row.name), row.size);
+            QCOMPARE(NamedPictureSize(row.name.toLower()), row.size);
+            QCOMPARE(NamedPictureSize(row.name.toUpper()), row.size);
+            const QPixmap picture = NamedPicture(row.name.toLower());
+            QVERIFY2(!picture.isNull(), qPrintable(row.name));
+            QCOMPARE(picture.size(), row.size);
         }
-        QCOMPARE(NamedPictureSize(QStringLiteral("picSimpleSimple")), QSize(64, 24));
     }
 
     void unknownNamesGiveNothing() {
@@ -215,8 +218,8 @@ private slots:
         for (const qreal ratio : {1.0, 2.0}) {
             std::vector<SheetEntry> entries;
             bool first = true;
-            for (const QString& name : PictureNames()) {
-                entries.push_back({name, NamedPicture(name, ratio), first});
+            for (const NamedPictureRow& row : NamedPictures()) {
+                entries.push_back({row.name, NamedPicture(row.name, ratio), first});
                 first = false;
             }
             entries.push_back(
