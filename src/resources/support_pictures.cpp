@@ -66,8 +66,8 @@ void DrawPositionY(QPainter& painter) {
     style.top = 1.0;
     style.thickness = 3.0;
     DrawBeam(painter, style, left, right);
-    // The point itself: a red tick through the beam.
-    painter.fillRect(QRectF(point - 1.0, 0.0, 2.0, style.Bottom() + 1.0), LoadColour());
+    // The point itself: a red tick through the beam, on whole pixels round the extension line.
+    painter.fillRect(QRectF(point - 0.5, 0.0, 2.0, style.Bottom() + 1.0), LoadColour());
     DimensionStyle dimension;
     dimension.headLength = 5.0;
     dimension.headHalfWidth = 2.0;
