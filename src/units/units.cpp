@@ -1,9 +1,8 @@
 #include "units/units.h"
 
 #include <array>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -30,8 +29,8 @@ std::optional<double> ReadLocaleNumber(std::string_view text, char decimalSepara
         return 0.0;
     }
 
-    // Validate the shape ourselves and hand strtod a text with a point: strtod follows the C
-    // locale, which must not decide what a user's separator means.
+    // Validate the shape ourselves and hand from_chars a text with a point: unlike strtod it
+    // ignores the C locale, which the GUI toolkit sets from the user's environment.
     std::string plain;
     plain.reserve(text.size());
     std::size_t at = 0;
@@ -73,12 +72,22 @@ std::optional<double> ReadLocaleNumber(std::string_view text, char decimalSepara
         return std::nullopt;
     }
 
-    errno = 0;
-    const double value = std::strtod(plain.c_str(), nullptr);
-    if (!std::isfinite(value) || (errno == ERANGE && std::fabs(value) > 1.0)) {
+    const bool negative = plain.front() == '-';
+    const char* first = plain.data() + ((plain.front() == '+' || negative) ? 1 : 0);
+    const char* last = plain.data() + plain.size();
+    double magnitude = 0.0;
+    const auto [end, error] = std::from_chars(first, last, magnitude);
+    if (error == std::errc::result_out_of_range) {
+        // Too small for a double reads as 0; too large is not a number we can hold.
+        const bool tiny = plain.find("e-") != std::string::npos;
+        if (!tiny) {
+            return std::nullopt;
+        }
+        magnitude = 0.0;
+    } else if (error != std::errc() || end != last || !std::isfinite(magnitude)) {
         return std::nullopt;
     }
-    return value;
+    return negative ? -magnitude : magnitude;
 }
 
 std::optional<double> UnitFactor(std::string_view unit) {

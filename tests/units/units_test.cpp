@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "support/near_equal.h"
 
 namespace karvela::units {
@@ -39,11 +42,27 @@ TEST(ReadLocaleNumber, HonoursTheSeparatorAndRefusesNonNumbers) {
         {"0x10", '.', std::nullopt},
         {"inf", '.', std::nullopt},
         {"nan", '.', std::nullopt},
+        {"1e-400", '.', 0.0},
+        {"-0", '.', -0.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(ReadLocaleNumber(row.text, row.separator), row.expected);
     }
+}
+
+TEST(ReadLocaleNumber, IgnoresTheProcessLocale) {
+    // The GUI toolkit sets the C locale from the user's environment; a comma locale there must
+    // not change how the user's own separator is read.
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    for (const char* name : {"de_DE.UTF-8", "nl_NL.UTF-8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            EXPECT_EQ(ReadLocaleNumber("1.5", '.'), 1.5) << name;
+            EXPECT_EQ(ReadLocaleNumber("1,5", ','), 1.5) << name;
+        }
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(SetValueFromUnit, ConvertsByTheUnitsFactor) {
