@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include "analysis/load_cases.h"
@@ -35,7 +38,7 @@ FrmKarvela::~FrmKarvela() = default;
 void FrmKarvela::buildControls() {
     const auto tooLong = [this](const QString& message) { showMessage(message); };
     supportType_ = new SupportTypePanel(this);
-    framCrossSection = new QGroupBox(this);
+    crossSection_ = new CrossSectionPanel(environment_.decimalSeparator, tooLong, this);
     framMaterial = new QGroupBox(this);
     framUnitSelection = new QGroupBox(this);
     loads_ = new LoadsPanel(environment_.decimalSeparator, tooLong, this);
@@ -49,8 +52,7 @@ void FrmKarvela::configure() {
     setObjectName(QStringLiteral("frmKarvela"));
     setFont(WindowFont());
     setWindowIcon(resources::WindowIcon());
-    // The cross-section, material and unit panels fill these frames.
-    framCrossSection->setObjectName(QStringLiteral("framCrossSection"));
+    // The material and unit panels fill these frames.
     framMaterial->setObjectName(QStringLiteral("framMaterial"));
     framUnitSelection->setObjectName(QStringLiteral("framUnitSelection"));
 }
@@ -64,6 +66,16 @@ void FrmKarvela::connectControls() {
 
     connect(supportType_, &SupportTypePanel::supportTypeChosen, this,
             &FrmKarvela::supportTypeChosen);
+    connect(crossSection_, &CrossSectionPanel::modeChosen, this,
+            &FrmKarvela::crossSectionModeChosen);
+    connect(crossSection_, &CrossSectionPanel::shapeClicked, this, &FrmKarvela::picCrossUD_Click);
+    connect(crossSection_, &CrossSectionPanel::dimChanged, this, &FrmKarvela::dimUDChanged);
+    connect(crossSection_, &CrossSectionPanel::iyFixedChanged, this, &FrmKarvela::iyFixedChanged);
+    connect(crossSection_, &CrossSectionPanel::eFixedChanged, this, &FrmKarvela::eFixedChanged);
+    connect(crossSection_, &CrossSectionPanel::familyClicked, this,
+            &FrmKarvela::listStandardProfiles_Click);
+    connect(crossSection_, &CrossSectionPanel::sizeClicked, this,
+            [this](int) { listSPdim_Click(); });
     connect(loads_, &LoadsPanel::lengthChanged, this, &FrmKarvela::lengthChanged);
     connect(loads_, &LoadsPanel::positionChanged, this, &FrmKarvela::positionChanged);
     connect(loads_, &LoadsPanel::loadTextChanged, this, &FrmKarvela::loadTextChanged);
@@ -90,7 +102,7 @@ void FrmKarvela::load() {
 void FrmKarvela::ArrangeMainWindow() {
     const MainWindowFrames frames = karvela::ArrangeMainWindow();
     supportType_->setGeometry(TwipsGeometry(frames.supportType));
-    framCrossSection->setGeometry(TwipsGeometry(frames.crossSection));
+    crossSection_->setGeometry(TwipsGeometry(frames.crossSection));
     framMaterial->setGeometry(TwipsGeometry(frames.material));
     framUnitSelection->setGeometry(TwipsGeometry(frames.unitSelection));
     loads_->setGeometry(TwipsGeometry(frames.loads));
@@ -105,16 +117,18 @@ void FrmKarvela::LoadResources() {
     supportType_->loadPictures();
     footer_->loadPictures();
     buttons_->loadPictures();
+    crossSection_->FillPictureStrip(crossSection_->VScrollUD->value());
 }
 
 void FrmKarvela::FillListBoxes() {
     footer_->fillLanguages();
+    crossSection_->fillProfileFamilies();
 }
 
 void FrmKarvela::showTexts() {
     const int offset = languageOffset_;
     supportType_->showCaption(UiText(2043 + offset));
-    framCrossSection->setTitle(UiText(2011 + offset));
+    crossSection_->showTexts(offset);
     framMaterial->setTitle(UiText(2005 + offset));
     framUnitSelection->setTitle(UiText(2009 + offset));
     loads_->showTexts(offset);
@@ -128,6 +142,7 @@ void FrmKarvela::ReadSettings() {
     SettingsContext context;
     context.decimalSeparator = environment_.decimalSeparator;
     context.systemLocale = environment_.locale.name().toStdString();
+    context.standardProfileCount = crossSection_->listStandardProfiles->count();
     applySettings(ReadSettingsText({}, context, environment_.reporter));
 }
 
@@ -138,6 +153,7 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
     if (applied(0)) {
         supportType_->chooseSupportType(settings.support);
     }
+    applyCrossSectionSettings(settings);
     if (applied(11)) {
         loads_->showLength(QString::fromStdString(settings.length));
     }
@@ -200,12 +216,21 @@ void FrmKarvela::SetLoadCases() {
 }
 
 void FrmKarvela::SetUnitLabels() {
-    loads_->showUnitLabels(UnitLabelsFor(system_, force_));
+    const UnitLabelTexts texts = UnitLabelsFor(system_, force_);
+    loads_->showUnitLabels(texts);
+    crossSection_->showUnitLabels(ToQString(texts.length), system_ == units::UnitSystem::SI
+                                                               ? QStringLiteral("cm")
+                                                               : QStringLiteral("in"));
+    crossSection_->showFixedIxUnit(system_ == units::UnitSystem::SI ? QStringLiteral("cm")
+                                                                    : QStringLiteral("in"));
 }
 
 void FrmKarvela::ReapplyInputs() {
     const bool wasLoaded = state_.FormLoaded;
     state_.FormLoaded = false;
+    RefreshDimsUD();
+    iyFixedChanged(crossSection_->txtIyFixed->text());
+    eFixedChanged(crossSection_->txteFixed->text());
     lengthChanged(loads_->readLength());
     positionChanged(loads_->readPosition());
     for (int s = 0; s < kSlotCount; ++s) {
@@ -218,6 +243,7 @@ void FrmKarvela::ReapplyInputs() {
         loadTextChanged(s, LoadRow::F1, texts[static_cast<int>(LoadRow::F1)]);
         loadTextChanged(s, LoadRow::F2, texts[static_cast<int>(LoadRow::F2)]);
     }
+    takeActiveSection();
     for (int s = 0; s < kSlotCount; ++s) {
         setLoadCaseVars(state_.loadCase(s), state_.slot[s].LoadKind, state_.slot[s]);
     }

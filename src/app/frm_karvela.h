@@ -5,6 +5,8 @@
 #include "analysis/beam_scan.h"
 #include "analysis/beam_state.h"
 #include "analysis/load_inputs.h"
+#include "app/cross_section_panel.h"
+#include "app/cross_section_texts.h"
 #include "app/load_selection.h"
 #include "app/window_environment.h"
 #include "i18n/string_table.h"
@@ -16,6 +18,7 @@ class QGroupBox;
 namespace karvela {
 
 class ButtonsPanel;
+class CrossSectionPanel;
 class FooterPanel;
 class LoadsPanel;
 class ResultsPanel;
@@ -55,6 +58,8 @@ public:
     SupportTypePanel* supportTypePanel() const { return supportType_; }
     LoadsPanel* loadsPanel() const { return loads_; }
     ResultsPanel* resultsPanel() const { return resultsPanel_; }
+    CrossSectionPanel* crossSectionPanel() const { return crossSection_; }
+    const CrossSectionValues& crossSectionValues() const { return cross_; }
 
 private:
     void buildControls();
@@ -80,6 +85,21 @@ private:
     void loadCasePicked(int slot, int code);
     void loadToggled(int slot, bool ticked);
     void applyRecalculationRule();
+
+    // Cross section (frm_karvela_cross_section.cpp).
+    void crossSectionModeChosen(CrossSectionChoice mode);
+    void picCrossUD_Click(int shape);
+    void RefreshDimsUD();
+    void dimUDChanged(int k, const QString& text);
+    void iyFixedChanged(const QString& text);
+    void eFixedChanged(const QString& text);
+    void takeFixedSection();
+    void listStandardProfiles_Click(int row);
+    void listSPdim_Click();
+    void FillSPlabels(int row);
+    void showIxResult(CrossSectionPanel::IxDisplay display, double metres4);
+    void takeActiveSection();
+    void applyCrossSectionSettings(const SettingsToApply& settings);
     void ShowResults(double scannedLength);
 
     TypedNumber readNumber(const QString& text) const;
@@ -101,7 +121,8 @@ private:
     bool calculationPending_ = false;
 
     SupportTypePanel* supportType_ = nullptr;
-    QGroupBox* framCrossSection = nullptr;
+    CrossSectionPanel* crossSection_ = nullptr;
+    CrossSectionValues cross_;
     QGroupBox* framMaterial = nullptr;
     QGroupBox* framUnitSelection = nullptr;
     LoadsPanel* loads_ = nullptr;

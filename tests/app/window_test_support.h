@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -91,3 +92,17 @@ inline void Retype(QLineEdit* box, const QString& text) {
 }
 
 }  // namespace karvela::testing
+
+// Relative near-equality for Qt tests: |actual - expected| <= tolerance |expected|.
+#define QVERIFY_NEAR_REL(actual, expected, tolerance)                \
+    do {                                                             \
+        const double actualValue_ = (actual);                        \
+        const double expectedValue_ = (expected);                    \
+        if (!(std::fabs(actualValue_ - expectedValue_) <=            \
+              (tolerance)*std::fabs(expectedValue_))) {              \
+            QFAIL(qPrintable(QStringLiteral("%1 = %2, expected %3")  \
+                                 .arg(QStringLiteral(#actual))       \
+                                 .arg(actualValue_, 0, 'g', 17)      \
+                                 .arg(expectedValue_, 0, 'g', 17))); \
+        }                                                            \
+    } while (false)

@@ -1,0 +1,242 @@
+// The window's handling of the cross-section panel: each mode keeps its own values, and the
+// active mode's Ix and Zx are the beam state's.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/cross_section_panel.h"
+#include "app/frm_karvela.h"
+#include "app/ui_text.h"
+#include "sections/profile_tables.h"
+#include "sections/section_properties.h"
+#include "sections/shape_catalogue.h"
+
+namespace karvela {
+
+namespace {
+
+const char* LengthUnitName(units::UnitSystem system) {
+    return system == units::UnitSystem::SI ? "mm" : "in";
+}
+
+}  // namespace
+
+void FrmKarvela::crossSectionModeChosen(CrossSectionChoice mode) {
+    crossSection_->showModePanel(mode);
+    switch (mode) {
+        case CrossSectionChoice::UserDefined:
+            RefreshDimsUD();
+            state_.Ix = cross_.dblIxUD;
+            state_.Zx = cross_.dblZxUD;
+            break;
+        case CrossSectionChoice::StandardProfile:
+            state_.Ix = cross_.dblIxSP;
+            state_.Zx = cross_.dblZxSP;
+            break;
+        case CrossSectionChoice::FixedValues:
+            ShowResultsFrame();
+            state_.Ix = cross_.dblIxFixed;
+            state_.Zx = cross_.dblZxFixed;
+            break;
+    }
+    applyRecalculationRule();
+}
+
+void FrmKarvela::picCrossUD_Click(int shape) {
+    ClearResults();
+    const ShapeInfo* info = FindShape(shape);
+    if (info == nullptr) {
+        return;
+    }
+    cross_.iUserCrossSection = shape;
+    crossSection_->showSelectedShape(shape);
+    std::array<bool, 4> show{};
+    std::array<QString, 4> letters;
+    for (int k = 0; k < 4; ++k) {
+        show[k] = !info->fieldLetters[k].empty();
+        letters[k] = ToQString(info->fieldLetters[k]);
+    }
+    crossSection_->SetDimFields(show, letters);
+    cross_.strCrossSectionName =
+        std::string(languageOffset_ == kLanguageOffsetDutch ? info->dutchName : info->englishName);
+    RefreshDimsUD();
+    if (RecalculationDue(state_)) {
+        DoCalculations();
+    }
+}
+
+void FrmKarvela::RefreshDimsUD() {
+    const bool wasLoaded = state_.FormLoaded;
+    state_.FormLoaded = false;
+    for (int k = 0; k < 4; ++k) {
+        dimUDChanged(k, crossSection_->readDimText(k));
+    }
+    state_.FormLoaded = wasLoaded;
+}
+
+void FrmKarvela::dimUDChanged(int k, const QString& text) {
+    units::SetValueFromUnit(cross_.dblDimUD[k], LengthUnitName(system_), ToStdString(text),
+                            environment_.decimalSeparator);
+    const bool userDefined = crossSection_->readMode() == CrossSectionChoice::UserDefined;
+    if (!CalcSectionProperties(cross_.iUserCrossSection, cross_.dblIxUD, cross_.dblDimUD,
+                               cross_.dblZxUD)) {
+        // No usable section: nothing is calculated until a dimension makes it valid again. The
+        // other modes keep their own section.
+        if (userDefined) {
+            state_.Ix = 0.0;
+        }
+        ClearResults();
+        showIxResult(CrossSectionPanel::IxDisplay::UserDefined, 0.0);
+        return;
+    }
+    if (userDefined) {
+        state_.Ix = cross_.dblIxUD;
+        state_.Zx = cross_.dblZxUD;
+    }
+    if (cross_.dblIxUD > 0.0) {
+        showIxResult(CrossSectionPanel::IxDisplay::UserDefined, cross_.dblIxUD);
+    }
+    applyRecalculationRule();
+}
+
+void FrmKarvela::showIxResult(CrossSectionPanel::IxDisplay display, double metres4) {
+    crossSection_->ShowIxResult(display,
+                                IxResultTexts(metres4, system_, environment_.decimalSeparator));
+}
+
+void FrmKarvela::takeFixedSection() {
+    if (cross_.dbleFixed > 0.0) {
+        cross_.dblZxFixed = cross_.dblIxFixed / cross_.dbleFixed;
+    }
+    if (crossSection_->readMode() == CrossSectionChoice::FixedValues) {
+        state_.Ix = cross_.dblIxFixed;
+        state_.Zx = cross_.dblZxFixed;
+    }
+    applyRecalculationRule();
+}
+
+void FrmKarvela::iyFixedChanged(const QString& text) {
+    units::SetValueFromUnit(cross_.dblIxFixed, system_ == units::UnitSystem::SI ? "cm4" : "in4",
+                            ToStdString(text), environment_.decimalSeparator);
+    takeFixedSection();
+}
+
+void FrmKarvela::eFixedChanged(const QString& text) {
+    units::SetValueFromUnit(cross_.dbleFixed, LengthUnitName(system_), ToStdString(text),
+                            environment_.decimalSeparator);
+    takeFixedSection();
+}
+
+void FrmKarvela::listStandardProfiles_Click(int row) {
+    const auto families = ProfileFamilies();
+    if (row < 0 || row >= static_cast<int>(families.size())) {
+        return;
+    }
+    const ProfileFamily& family = families[static_cast<std::size_t>(row)];
+    crossSection_->clearProfileValues();
+    ClearResults();
+    cross_.strProfileRows = ProfileRows(family);
+    QStringList sizes;
+    for (std::size_t r = kFirstSizeRow; r < cross_.strProfileRows.size(); ++r) {
+        sizes << ToQString(ProfileField(cross_.strProfileRows[r], 0).value_or(""));
+    }
+    crossSection_->showFamily(family.picture, sizes);
+}
+
+void FrmKarvela::listSPdim_Click() {
+    ClearResults();
+    const int selected = crossSection_->listSPdim->currentRow();
+    if (selected < 0) {
+        return;
+    }
+    FillSPlabels(selected + kFirstSizeRow);
+    ShowResultsFrame();
+    if (RecalculationDue(state_)) {
+        DoCalculations();
+    }
+}
+
+void FrmKarvela::FillSPlabels(int row) {
+    if (row < kFirstSizeRow || row >= static_cast<int>(cross_.strProfileRows.size())) {
+        return;
+    }
+    const std::string& text = cross_.strProfileRows[static_cast<std::size_t>(row)];
+    // A size published with its mass only has no section: 0 keeps it from being calculated with.
+    cross_.dblIxSP = ReadProfileNumber(text, 7).value_or(0.0) * units::kCm4;
+    cross_.dblZxSP = ReadProfileNumber(text, 10).value_or(0.0) * units::kCm3;
+    if (crossSection_->readMode() == CrossSectionChoice::StandardProfile) {
+        state_.Ix = cross_.dblIxSP;
+        state_.Zx = cross_.dblZxSP;
+    }
+    showIxResult(CrossSectionPanel::IxDisplay::StandardProfile, cross_.dblIxSP);
+    const ProfileDimension shown[4] = {ProfileDimension::Width, ProfileDimension::Depth,
+                                       ProfileDimension::WebThickness,
+                                       ProfileDimension::FlangeThickness};
+    std::array<QString, 4> values;
+    for (int k = 0; k < 4; ++k) {
+        values[k] =
+            ToQString(ProfileDimensionText(text, shown[k], system_, environment_.decimalSeparator));
+    }
+    crossSection_->showProfileValues(values, QString::fromLatin1(LengthUnitName(system_)));
+}
+
+// Ix and Zx of the active mode, after every box has been read again.
+void FrmKarvela::takeActiveSection() {
+    switch (crossSection_->readMode()) {
+        case CrossSectionChoice::StandardProfile:
+            state_.Ix = cross_.dblIxSP;
+            state_.Zx = cross_.dblZxSP;
+            break;
+        case CrossSectionChoice::UserDefined:
+            state_.Ix = cross_.dblIxUD;
+            state_.Zx = cross_.dblZxUD;
+            break;
+        case CrossSectionChoice::FixedValues:
+            state_.Ix = cross_.dblIxFixed;
+            if (cross_.dbleFixed > 0.0) {
+                cross_.dblZxFixed = cross_.dblIxFixed / cross_.dbleFixed;
+            }
+            state_.Zx = cross_.dblZxFixed;
+            break;
+    }
+}
+
+// Stored cross-section lines, each through the control that shows it.
+void FrmKarvela::applyCrossSectionSettings(const SettingsToApply& settings) {
+    const auto applied = [&settings](int line) { return line < settings.appliedLines; };
+    if (applied(1)) {
+        crossSection_->chooseMode(settings.profile);
+    }
+    if (applied(2)) {
+        if (settings.shapeAction == ShapeAction::ClickFirstVisible) {
+            picCrossUD_Click(crossSection_->VScrollUD->value() + 1);
+        } else if (settings.shapeAction == ShapeAction::Select && settings.shape >= 0) {
+            const int scroll = std::min(settings.shape, CrossSectionPanel::kStripMaximum);
+            crossSection_->VScrollUD->setValue(scroll);
+            picCrossUD_Click(settings.shape + 1);
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (applied(3 + k)) {
+            crossSection_->showDimText(k, QString::fromStdString(settings.dimUD[k]));
+        }
+    }
+    if (applied(7)) {
+        crossSection_->txtIyFixed->setText(QString::fromStdString(settings.iyFixed));
+    }
+    if (applied(8)) {
+        crossSection_->txteFixed->setText(QString::fromStdString(settings.eFixed));
+    }
+    if (applied(9) && settings.standardProfile) {
+        crossSection_->listStandardProfiles->setCurrentRow(*settings.standardProfile);
+        listStandardProfiles_Click(*settings.standardProfile);
+    }
+    if (applied(10) && settings.profileProperty &&
+        *settings.profileProperty < crossSection_->listSPdim->count()) {
+        crossSection_->listSPdim->setCurrentRow(*settings.profileProperty);
+        listSPdim_Click();
+    }
+}
+
+}  // namespace karvela
