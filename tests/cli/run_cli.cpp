@@ -30,16 +30,17 @@ std::string ShellQuote(const std::string& text) {
             quoted += c;
         }
     }
-    return quoted + "'";
+    quoted += '\'';
+    return quoted;
 }
 
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input) {
     static std::atomic<int> runCount{0};
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("karvela-cli-" + std::to_string(::getpid()) + "-" +
-                         std::to_string(runCount++));
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("karvela-cli-" + std::to_string(::getpid()) + "-" + std::to_string(runCount++));
     std::filesystem::create_directories(folder);
     const auto inPath = folder / "in.json";
     const auto outPath = folder / "out.txt";
@@ -48,10 +49,11 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
 
     std::string command = ShellQuote(KARVELA_CALC_PATH);
     for (const auto& argument : arguments) {
-        command += " " + ShellQuote(argument);
+        command.append(" ").append(ShellQuote(argument));
     }
-    command += " < " + ShellQuote(inPath.string()) + " > " + ShellQuote(outPath.string()) +
-               " 2> " + ShellQuote(errPath.string());
+    command.append(" < ").append(ShellQuote(inPath.string()));
+    command.append(" > ").append(ShellQuote(outPath.string()));
+    command.append(" 2> ").append(ShellQuote(errPath.string()));
 
     CliRun run;
     const int status = std::system(command.c_str());
