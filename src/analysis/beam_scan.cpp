@@ -1,7 +1,6 @@
 #include "analysis/beam_scan.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "analysis/input_check.h"
@@ -35,7 +34,14 @@ void PrepareLines(const BeamState& state, ScanResults& results) {
     }
 }
 
+// A number for a diagnostic record. Unlike a result, a record must say when a value overflowed.
 std::string General(double value, char separator) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
     return FormatGeneral(value, separator);
 }
 

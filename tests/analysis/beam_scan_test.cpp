@@ -236,6 +236,8 @@ TEST(Scan, OverflowEndsTheRunWithAMessageAndOneRecord) {
     EXPECT_EQ(reporter.records[0].number, kErrorOverflow);
     ASSERT_EQ(reporter.records[0].variables.size(), 6u);
     EXPECT_EQ(reporter.records[0].variables[4].first, "EI=");
+    EXPECT_EQ(reporter.records[0].variables[5],
+              (std::pair<std::string, std::string>{"Xi=", "1000"}));
     EXPECT_EQ(results.dblDeflectionMax, 0.0);
 
     const auto stiff = MakeBeam(Support::CantFree, 1.0, 1.0, {{701, 0, 0, 1.0}}, 1e300, 1e300);
