@@ -13,6 +13,7 @@
 #include "app/footer_panel.h"
 #include "app/frame_geometry.h"
 #include "app/loads_panel.h"
+#include "app/material_panel.h"
 #include "app/my_msgbox.h"
 #include "app/results_panel.h"
 #include "app/set_form_colors.h"
@@ -39,7 +40,7 @@ void FrmKarvela::buildControls() {
     const auto tooLong = [this](const QString& message) { showMessage(message); };
     supportType_ = new SupportTypePanel(this);
     crossSection_ = new CrossSectionPanel(environment_.decimalSeparator, tooLong, this);
-    framMaterial = new QGroupBox(this);
+    material_ = new MaterialPanel(environment_.decimalSeparator, tooLong, this);
     framUnitSelection = new QGroupBox(this);
     loads_ = new LoadsPanel(environment_.decimalSeparator, tooLong, this);
     resultsPanel_ = new ResultsPanel(this);
@@ -52,8 +53,7 @@ void FrmKarvela::configure() {
     setObjectName(QStringLiteral("frmKarvela"));
     setFont(WindowFont());
     setWindowIcon(resources::WindowIcon());
-    // The material and unit panels fill these frames.
-    framMaterial->setObjectName(QStringLiteral("framMaterial"));
+    // The unit panel fills this frame.
     framUnitSelection->setObjectName(QStringLiteral("framUnitSelection"));
 }
 
@@ -76,6 +76,8 @@ void FrmKarvela::connectControls() {
             &FrmKarvela::listStandardProfiles_Click);
     connect(crossSection_, &CrossSectionPanel::sizeClicked, this,
             [this](int) { listSPdim_Click(); });
+    connect(material_, &MaterialPanel::materialClicked, this, &FrmKarvela::listMat_Click);
+    connect(material_, &MaterialPanel::youngsModulusChanged, this, &FrmKarvela::txtEmod_Change);
     connect(loads_, &LoadsPanel::lengthChanged, this, &FrmKarvela::lengthChanged);
     connect(loads_, &LoadsPanel::positionChanged, this, &FrmKarvela::positionChanged);
     connect(loads_, &LoadsPanel::loadTextChanged, this, &FrmKarvela::loadTextChanged);
@@ -103,7 +105,7 @@ void FrmKarvela::ArrangeMainWindow() {
     const MainWindowFrames frames = karvela::ArrangeMainWindow();
     supportType_->setGeometry(TwipsGeometry(frames.supportType));
     crossSection_->setGeometry(TwipsGeometry(frames.crossSection));
-    framMaterial->setGeometry(TwipsGeometry(frames.material));
+    material_->setGeometry(TwipsGeometry(frames.material));
     framUnitSelection->setGeometry(TwipsGeometry(frames.unitSelection));
     loads_->setGeometry(TwipsGeometry(frames.loads));
     resultsPanel_->setGeometry(TwipsGeometry(frames.results));
@@ -121,6 +123,7 @@ void FrmKarvela::LoadResources() {
 }
 
 void FrmKarvela::FillListBoxes() {
+    FillMatProperties();
     footer_->fillLanguages();
     crossSection_->fillProfileFamilies();
 }
@@ -129,7 +132,7 @@ void FrmKarvela::showTexts() {
     const int offset = languageOffset_;
     supportType_->showCaption(UiText(2043 + offset));
     crossSection_->showTexts(offset);
-    framMaterial->setTitle(UiText(2005 + offset));
+    material_->showTexts(offset);
     framUnitSelection->setTitle(UiText(2009 + offset));
     loads_->showTexts(offset);
     resultsPanel_->showTexts(offset);
@@ -143,6 +146,7 @@ void FrmKarvela::ReadSettings() {
     context.decimalSeparator = environment_.decimalSeparator;
     context.systemLocale = environment_.locale.name().toStdString();
     context.standardProfileCount = crossSection_->listStandardProfiles->count();
+    context.materialCount = material_->listMat->count();
     applySettings(ReadSettingsText({}, context, environment_.reporter));
 }
 
@@ -187,6 +191,7 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
             }
         }
     }
+    applyMaterialSettings(settings);
     if (applied(35)) {
         buttons_->chkSaveSettings->setChecked(settings.save);
     }
@@ -221,6 +226,7 @@ void FrmKarvela::SetUnitLabels() {
     crossSection_->showUnitLabels(ToQString(texts.length), system_ == units::UnitSystem::SI
                                                                ? QStringLiteral("cm")
                                                                : QStringLiteral("in"));
+    material_->showUnitLabels(ToQString(texts.modulus), ToQString(texts.stress));
     crossSection_->showFixedIxUnit(system_ == units::UnitSystem::SI ? QStringLiteral("cm")
                                                                     : QStringLiteral("in"));
 }
@@ -243,6 +249,7 @@ void FrmKarvela::ReapplyInputs() {
         loadTextChanged(s, LoadRow::F1, texts[static_cast<int>(LoadRow::F1)]);
         loadTextChanged(s, LoadRow::F2, texts[static_cast<int>(LoadRow::F2)]);
     }
+    txtEmod_Change(material_->txtEmod->text());
     takeActiveSection();
     for (int s = 0; s < kSlotCount; ++s) {
         setLoadCaseVars(state_.loadCase(s), state_.slot[s].LoadKind, state_.slot[s]);

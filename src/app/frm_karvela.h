@@ -10,6 +10,7 @@
 #include "app/load_selection.h"
 #include "app/window_environment.h"
 #include "i18n/string_table.h"
+#include "materials/material_file.h"
 #include "persistence/settings_text.h"
 #include "units/units.h"
 
@@ -21,6 +22,7 @@ class ButtonsPanel;
 class CrossSectionPanel;
 class FooterPanel;
 class LoadsPanel;
+class MaterialPanel;
 class ResultsPanel;
 class SupportTypePanel;
 
@@ -60,6 +62,11 @@ public:
     ResultsPanel* resultsPanel() const { return resultsPanel_; }
     CrossSectionPanel* crossSectionPanel() const { return crossSection_; }
     const CrossSectionValues& crossSectionValues() const { return cross_; }
+    MaterialPanel* materialPanel() const { return material_; }
+    // strMatLines index of the material whose values were last loaded, -1 for none.
+    int selectedMaterial() const { return iSelectedMaterial_; }
+    // (Re)loads the material list and selects the same position again.
+    void FillMatProperties();
 
 private:
     void buildControls();
@@ -100,6 +107,11 @@ private:
     void showIxResult(CrossSectionPanel::IxDisplay display, double metres4);
     void takeActiveSection();
     void applyCrossSectionSettings(const SettingsToApply& settings);
+
+    // Material (frm_karvela_material.cpp).
+    void listMat_Click(int row);
+    void txtEmod_Change(const QString& text);
+    void applyMaterialSettings(const SettingsToApply& settings);
     void ShowResults(double scannedLength);
 
     TypedNumber readNumber(const QString& text) const;
@@ -123,7 +135,10 @@ private:
     SupportTypePanel* supportType_ = nullptr;
     CrossSectionPanel* crossSection_ = nullptr;
     CrossSectionValues cross_;
-    QGroupBox* framMaterial = nullptr;
+    MaterialPanel* material_ = nullptr;
+    LoadedMaterialList materials_;
+    int iSelectedMaterial_ = -1;
+    QString strMatPrompt_;
     QGroupBox* framUnitSelection = nullptr;
     LoadsPanel* loads_ = nullptr;
     ResultsPanel* resultsPanel_ = nullptr;

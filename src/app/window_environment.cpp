@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace karvela {
 
@@ -9,6 +10,10 @@ WindowEnvironment WindowEnvironment::FromSystem() {
     WindowEnvironment environment;
     environment.locale = QLocale::system();
     environment.decimalSeparator = DecimalSeparatorOf(environment.locale);
+    environment.programFolder =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    environment.documentsFolder = std::filesystem::path(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
     environment.workArea = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen != nullptr ? screen->availableGeometry() : QRect();

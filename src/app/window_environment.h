@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRect>
+#include <filesystem>
 #include <functional>
 
 namespace karvela {
@@ -14,12 +15,17 @@ struct WindowEnvironment {
     QLocale locale;
     // Of numbers typed into boxes and shown in labels. Files always use a point.
     char decimalSeparator = '.';
+    // "MatList.csv" and "Settings.dat" live here, beside the program.
+    std::filesystem::path programFolder;
+    // The error log goes here.
+    std::filesystem::path documentsFolder;
     // Receives the records of trapped failures; none drops them.
     ErrorReporter* reporter = nullptr;
     // The desktop without its panels, in pixels; an empty rectangle when it cannot be had.
     std::function<QRect()> workArea;
 
-    // The user's locale and the primary screen's work area.
+    // The user's locale, the program's and the documents folder, and the primary screen's work
+    // area.
     static WindowEnvironment FromSystem();
     // The decimal separator as one character: a locale whose separator is not one ASCII
     // character types a point.

@@ -53,7 +53,7 @@ private slots:
         guard_.reset();
     }
 
-    void firstStartShowsTheDefaultsWithoutStiffness() {
+    void firstStartCalculatesWithTheDefaults() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
         QCOMPARE(window->objectName(), QStringLiteral("frmKarvela"));
@@ -66,11 +66,13 @@ private slots:
         QCOMPARE(Find<QLabel>(*window, "lblLfixed_0")->text(), QStringLiteral("200"));
         QCOMPARE(window->beamState().slot[0].P, 8.0);
         QCOMPARE(window->beamState().slot[2].L, 0.2);
-        // No material and no cross section yet: the check says why nothing is shown.
+        // Steel of 210 GPa and the first shape, a 20 x 5 mm rectangle: results at once.
+        QCOMPARE(window->beamState().E, 210e9);
+        QCOMPARE(window->crossSectionValues().iUserCrossSection, 1);
+        QCOMPARE(window->beamState().Ix, 0.020 * 0.005 * 0.005 * 0.005 / 12.0);
         QVERIFY(window->beamState().FormLoaded);
-        QVERIFY(Find<QGroupBox>(*window, "framResults")->isHidden());
-        QCOMPARE(Find<QLabel>(*window, "lblNoResults")->text(), QStringLiteral("EI <= 0"));
-        // The placeholder frames and the designed window width.
+        QVERIFY(!Find<QGroupBox>(*window, "framResults")->isHidden());
+        QVERIFY(!Find<QLabel>(*window, "lblDeflectionMaxResult")->text().isEmpty());
         for (const char* name : {"framCrossSection", "framMaterial", "framUnitSelection"}) {
             QVERIFY(Find<QGroupBox>(*window, name) != nullptr);
         }

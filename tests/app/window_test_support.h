@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -59,11 +60,21 @@ public:
     std::vector<ErrorRecord> records;
 };
 
-// A window in a fixed locale on a fixed 1280 x 800 desktop.
+// A folder of the test run's own, empty until a test writes into it.
+inline std::filesystem::path ScratchFolder() {
+    static QTemporaryDir folder;
+    return std::filesystem::path(folder.path().toStdString());
+}
+
+// A window in a fixed locale on a fixed 1280 x 800 desktop, with its program and documents
+// folder where the test says (a fresh scratch folder when it does not).
 inline std::unique_ptr<FrmKarvela> MakeWindow(
     ErrorReporter* reporter,
-    const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates)) {
+    const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates),
+    const std::filesystem::path& folder = {}) {
     WindowEnvironment environment;
+    environment.programFolder = folder.empty() ? ScratchFolder() : folder;
+    environment.documentsFolder = environment.programFolder;
     environment.locale = locale;
     environment.decimalSeparator = WindowEnvironment::DecimalSeparatorOf(locale);
     environment.reporter = reporter;

@@ -1,0 +1,82 @@
+// The window's handling of the material panel: the loaded list, the chosen material and the
+// modulus that drives the calculation.
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "app/frm_karvela.h"
+#include "app/material_panel.h"
+#include "app/material_texts.h"
+#include "app/ui_text.h"
+
+namespace karvela {
+
+namespace {
+
+constexpr const char* kDefaultMaterialPrompt = " Select material";
+
+}  // namespace
+
+void FrmKarvela::FillMatProperties() {
+    if (strMatPrompt_.isEmpty()) {
+        strMatPrompt_ = QString::fromLatin1(kDefaultMaterialPrompt);
+    }
+    const int position = material_->listMat->currentRow();
+    materials_ = LoadMaterialLists(environment_.programFolder, ToStdString(strMatPrompt_),
+                                   environment_.reporter);
+    QStringList entries;
+    for (const MaterialListEntry& entry : materials_.list.entries) {
+        entries << QString::fromStdString(entry.text);
+    }
+    material_->showEntries(entries);
+    if (entries.isEmpty()) {
+        return;
+    }
+    material_->selectEntry(position > 0 && position < entries.size() ? position : 0);
+}
+
+void FrmKarvela::listMat_Click(int row) {
+    const auto& entries = materials_.list.entries;
+    const int line = row >= 0 && row < static_cast<int>(entries.size()) ? entries[row].line : -1;
+    const auto& lines = materials_.list.strMatLines;
+    if (line >= 0 && line < static_cast<int>(lines.size())) {
+        // A material chosen from the list: the values written below are the list's, not typed
+        // ones, so writing them must not send the list back to its prompt.
+        material_->bEmodTyped = false;
+        const MaterialBoxTexts texts =
+            MaterialValueTexts(ReadMaterialRecord(lines[static_cast<std::size_t>(line)]), system_,
+                               environment_.decimalSeparator);
+        material_->txtEmod->setText(QString::fromStdString(texts.youngsModulus));
+        material_->txtMaxStress->setText(QString::fromStdString(texts.maxStress));
+        if (state_.FormLoaded) {
+            applyRecalculationRule();
+        }
+    }
+    if (line != iSelectedMaterial_) {
+        material_->bEmodTyped = false;
+    }
+    iSelectedMaterial_ = line;
+}
+
+void FrmKarvela::txtEmod_Change(const QString& text) {
+    units::SetValueFromUnit(state_.E, system_ == units::UnitSystem::SI ? "GPa" : "ksi",
+                            ToStdString(text), environment_.decimalSeparator);
+    if (material_->bEmodTyped && material_->listMat->count() > 0) {
+        material_->selectEntry(0);
+    }
+    applyRecalculationRule();
+}
+
+void FrmKarvela::applyMaterialSettings(const SettingsToApply& settings) {
+    const auto applied = [&settings](int line) { return line < settings.appliedLines; };
+    if (applied(28)) {
+        material_->txtEmod->setText(QString::fromStdString(settings.youngsModulus));
+    }
+    if (applied(29) && settings.maxStress) {
+        material_->txtMaxStress->setText(QString::fromStdString(*settings.maxStress));
+    }
+    if (applied(30) && settings.material) {
+        material_->selectEntry(*settings.material);
+    }
+}
+
+}  // namespace karvela

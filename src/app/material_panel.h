@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+
+#include "app/numeric_field.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace karvela {
+
+// The frame "Material properties": the material list, Young's modulus and the maximum stress,
+// and the button that opens the material editor. The window keeps the loaded list.
+class MaterialPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    MaterialPanel(char decimalSeparator, NumericKeyFilter::MessageSink tooLong,
+                  QWidget* parent = nullptr);
+
+    // Replaces the entries; selects nothing.
+    void showEntries(const QStringList& entries);
+    // Selects an entry as a click would, so its handling runs.
+    void selectEntry(int row);
+    void showUnitLabels(const QString& modulus, const QString& stress);
+    void showTexts(int languageOffset);
+
+    // Set by a key typed into txtEmod: the next change of the modulus is the user's own value.
+    bool bEmodTyped = false;
+
+    QListWidget* listMat = nullptr;
+    QLabel* lblEmod = nullptr;
+    QLineEdit* txtEmod = nullptr;
+    QLabel* lblMaxStress = nullptr;
+    QLineEdit* txtMaxStress = nullptr;
+    std::array<QLabel*, 2> lblUnitMpa{};
+    QPushButton* cmdEditMaterial = nullptr;
+
+signals:
+    void materialClicked(int row);
+    void youngsModulusChanged(const QString& text);
+    void editMaterialClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls(char decimalSeparator, const NumericKeyFilter::MessageSink& tooLong);
+    void configure();
+    void connectControls();
+};
+
+}  // namespace karvela
