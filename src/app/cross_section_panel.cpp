@@ -22,7 +22,6 @@ constexpr int kBoxHeight = 285;
 constexpr int kUnitLeft = 1145;
 constexpr int kUnitWidth = 330;
 constexpr int kPowerWidth = 120;
-constexpr int kMaxLength = 12;  // characters a dimension box takes
 
 QLabel* NewLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -55,7 +54,6 @@ QLineEdit* NewBox(const QString& name, char separator, const NumericKeyFilter::M
                   QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setMaxLength(kMaxLength);
     InstallNumericFilter(box, true, separator, tooLong);
     return box;
 }

@@ -20,6 +20,7 @@
 #include "app/support_type_panel.h"
 #include "app/ui_text.h"
 #include "app/unit_labels.h"
+#include "app/unit_selection_panel.h"
 #include "app/window_font.h"
 #include "i18n/localized_analysis_texts.h"
 #include "resources/pictures.h"
@@ -41,7 +42,7 @@ void FrmKarvela::buildControls() {
     supportType_ = new SupportTypePanel(this);
     crossSection_ = new CrossSectionPanel(environment_.decimalSeparator, tooLong, this);
     material_ = new MaterialPanel(environment_.decimalSeparator, tooLong, this);
-    framUnitSelection = new QGroupBox(this);
+    unitSelection_ = new UnitSelectionPanel(this);
     loads_ = new LoadsPanel(environment_.decimalSeparator, tooLong, this);
     resultsPanel_ = new ResultsPanel(this);
     const MainWindowFrames frames = karvela::ArrangeMainWindow();
@@ -53,8 +54,6 @@ void FrmKarvela::configure() {
     setObjectName(QStringLiteral("frmKarvela"));
     setFont(WindowFont());
     setWindowIcon(resources::WindowIcon());
-    // The unit panel fills this frame.
-    framUnitSelection->setObjectName(QStringLiteral("framUnitSelection"));
 }
 
 void FrmKarvela::connectControls() {
@@ -78,6 +77,8 @@ void FrmKarvela::connectControls() {
             [this](int) { listSPdim_Click(); });
     connect(material_, &MaterialPanel::materialClicked, this, &FrmKarvela::listMat_Click);
     connect(material_, &MaterialPanel::youngsModulusChanged, this, &FrmKarvela::txtEmod_Change);
+    connect(unitSelection_, &UnitSelectionPanel::systemChosen, this, &FrmKarvela::unitSystemChosen);
+    connect(unitSelection_, &UnitSelectionPanel::forceChosen, this, &FrmKarvela::forceUnitChosen);
     connect(loads_, &LoadsPanel::lengthChanged, this, &FrmKarvela::lengthChanged);
     connect(loads_, &LoadsPanel::positionChanged, this, &FrmKarvela::positionChanged);
     connect(loads_, &LoadsPanel::loadTextChanged, this, &FrmKarvela::loadTextChanged);
@@ -106,7 +107,7 @@ void FrmKarvela::ArrangeMainWindow() {
     supportType_->setGeometry(TwipsGeometry(frames.supportType));
     crossSection_->setGeometry(TwipsGeometry(frames.crossSection));
     material_->setGeometry(TwipsGeometry(frames.material));
-    framUnitSelection->setGeometry(TwipsGeometry(frames.unitSelection));
+    unitSelection_->setGeometry(TwipsGeometry(frames.unitSelection));
     loads_->setGeometry(TwipsGeometry(frames.loads));
     resultsPanel_->setGeometry(TwipsGeometry(frames.results));
     footer_->setGeometry(TwipsGeometry(frames.footer));
@@ -133,7 +134,7 @@ void FrmKarvela::showTexts() {
     supportType_->showCaption(UiText(2043 + offset));
     crossSection_->showTexts(offset);
     material_->showTexts(offset);
-    framUnitSelection->setTitle(UiText(2009 + offset));
+    unitSelection_->showTexts(offset);
     loads_->showTexts(offset);
     resultsPanel_->showTexts(offset);
     footer_->showTexts(offset);
@@ -192,6 +193,15 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
         }
     }
     applyMaterialSettings(settings);
+    if (applied(31)) {
+        unitSelection_->chooseSystem(settings.si ? units::UnitSystem::SI
+                                                 : units::UnitSystem::Imperial);
+        bConvertOnUnitSwitch_ = true;
+    }
+    if (applied(32)) {
+        unitSelection_->chooseForce(settings.newton ? units::ForceUnit::Small
+                                                    : units::ForceUnit::Large);
+    }
     if (applied(35)) {
         buttons_->chkSaveSettings->setChecked(settings.save);
     }

@@ -23,6 +23,7 @@ class CrossSectionPanel;
 class FooterPanel;
 class LoadsPanel;
 class MaterialPanel;
+class UnitSelectionPanel;
 class ResultsPanel;
 class SupportTypePanel;
 
@@ -112,6 +113,10 @@ private:
     void listMat_Click(int row);
     void txtEmod_Change(const QString& text);
     void applyMaterialSettings(const SettingsToApply& settings);
+
+    // Units (frm_karvela_units.cpp).
+    void unitSystemChosen(units::UnitSystem system);
+    void forceUnitChosen(units::ForceUnit force);
     void ShowResults(double scannedLength);
 
     TypedNumber readNumber(const QString& text) const;
@@ -139,7 +144,10 @@ private:
     LoadedMaterialList materials_;
     int iSelectedMaterial_ = -1;
     QString strMatPrompt_;
-    QGroupBox* framUnitSelection = nullptr;
+    UnitSelectionPanel* unitSelection_ = nullptr;
+    // Armed once the stored unit system is restored: from then on a switch converts a typed
+    // modulus and stress, which until then already belong to the stored system.
+    bool bConvertOnUnitSwitch_ = false;
     LoadsPanel* loads_ = nullptr;
     ResultsPanel* resultsPanel_ = nullptr;
     FooterPanel* footer_ = nullptr;

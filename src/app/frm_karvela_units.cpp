@@ -1,0 +1,55 @@
+// The window's handling of the unit choice. A switch keeps the typed numbers and reads them again
+// in the new units; only the material values are re-shown converted.
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "app/frm_karvela.h"
+#include "app/loads_panel.h"
+#include "app/material_panel.h"
+#include "app/material_texts.h"
+#include "app/ui_text.h"
+#include "app/unit_selection_panel.h"
+
+namespace karvela {
+
+void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
+    const bool switched = system != system_;
+    system_ = system;
+    unitSelection_->showForceCaptions(system);
+    if (material_->listMat->currentRow() > 0) {
+        listMat_Click(material_->listMat->currentRow());
+    } else if (bConvertOnUnitSwitch_ && switched) {
+        // A typed value belongs to the old system: convert it, as a whole number.
+        const auto convert = [this, system](QLineEdit* box, MaterialQuantity quantity) {
+            const auto converted = ConvertTypedMaterialValue(ToStdString(box->text()), quantity,
+                                                             system, environment_.decimalSeparator);
+            if (converted) {
+                box->setText(QString::fromStdString(*converted));
+            }
+        };
+        convert(material_->txtEmod, MaterialQuantity::YoungsModulus);
+        convert(material_->txtMaxStress, MaterialQuantity::MaxStress);
+    }
+    listSPdim_Click();
+    SetUnitLabels();
+    ClearResults();
+    if (state_.FormLoaded) {
+        ReapplyInputs();
+        if (RecalculationDue(state_)) {
+            DoCalculations();
+        }
+    }
+}
+
+void FrmKarvela::forceUnitChosen(units::ForceUnit force) {
+    force_ = force;
+    SetUnitLabels();
+    for (int s = 0; s < kSlotCount; ++s) {
+        const auto texts = loads_->readLoadTexts(s);
+        loadTextChanged(s, LoadRow::F1, texts[static_cast<int>(LoadRow::F1)]);
+        loadTextChanged(s, LoadRow::F2, texts[static_cast<int>(LoadRow::F2)]);
+    }
+    applyRecalculationRule();
+}
+
+}  // namespace karvela
