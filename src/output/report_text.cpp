@@ -1,0 +1,265 @@
+#include "output/report_text.h"
+
+#include <string_view>
+
+#include "analysis/load_cases.h"
+#include "i18n/string_table.h"
+
+namespace karvela {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kSeparator = "-----";
+constexpr std::string_view kResultsSeparator = "= = = = = = = = = = = = = = = ";
+
+constexpr int kSupportLabel = 2125;
+constexpr int kPropped = 2126;
+constexpr int kCantilever = 2127;
+constexpr int kFixed = 2128;
+constexpr int kSimple = 2129;
+constexpr int kBeamCrossSection = 2130;
+constexpr int kFixedMomentOfInertia = 2131;
+constexpr int kMaximumDeflection = 2132;
+constexpr int kAtPosition = 2133;
+constexpr int kMaximumRotation = 2134;
+constexpr int kMaximumStress = 2135;
+constexpr int kDeflectionAtY = 2136;
+constexpr int kRotationAtY = 2137;
+constexpr int kStressAtY = 2138;
+constexpr int kMaterial = 2139;
+constexpr int kNotFromList = 2140;
+constexpr int kYoungsModulus = 2141;
+constexpr int kLoad = 2142;
+constexpr int kPointForce = 2143;
+constexpr int kForceAtEnd = 2144;
+constexpr int kLocalMoment = 2145;
+constexpr int kMomentAtEnd = 2146;
+constexpr int kDistributedLoad = 2147;
+constexpr int kOverLength = 2148;
+constexpr int kBeamLengthTooltip = 2029;
+
+std::string_view Text(const ReportSnapshot& snapshot, int englishId) {
+    return LoadString(englishId + snapshot.languageOffset);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+void AddLine(std::string& out, std::string_view line) {
+    out += line;
+    out += kLineEnd;
+}
+
+// label TAB text blank unit
+void AddValueLine(std::string& out, std::string_view label, std::string_view text,
+                  std::string_view unit) {
+    out += label;
+    out += '\t';
+    out += text;
+    out += ' ';
+    out += unit;
+    out += kLineEnd;
+}
+
+void AddResultLine(std::string& out, std::string_view label, const ReportValue& value) {
+    AddValueLine(out, label, Trimmed(value.text), value.unit);
+}
+
+void AddInertiaLine(std::string& out, std::string_view ix, std::string_view unit) {
+    out += "Iy:\t";
+    out += ix;
+    out += ' ';
+    out += unit;
+    out += "^4";
+    out += kLineEnd;
+}
+
+void AddSupportLine(std::string& out, const ReportSnapshot& snapshot) {
+    out += Text(snapshot, kSupportLabel);
+    const std::string_view type = snapshot.supportType;
+    int word = 0;
+    if (type == "SimpleSimple") {
+        word = kSimple;
+    } else if (type == "CantFree") {
+        word = kCantilever;
+    } else if (type == "CantSimple") {
+        word = kPropped;
+    } else if (type == "CantCant") {
+        word = kFixed;
+    }
+    if (word != 0) {
+        out += '\t';
+        out += Text(snapshot, word);
+    }
+    out += kLineEnd;
+}
+
+void AddCrossSectionLines(std::string& out, const ReportSnapshot& snapshot) {
+    const std::string_view label = Text(snapshot, kBeamCrossSection);
+    switch (snapshot.crossSectionMode) {
+        case ReportCrossSectionMode::StandardProfile:
+            out += label;
+            out += '\t';
+            AddLine(out, GetProfileText(snapshot));
+            AddInertiaLine(out, Trimmed(snapshot.profileIx), snapshot.inertiaUnit);
+            break;
+        case ReportCrossSectionMode::UserShape:
+            out += label;
+            out += '\t';
+            out += GetCrossSectionText(snapshot);
+            for (const ReportDimension& dimension : snapshot.dimensions) {
+                if (dimension.visible) {
+                    AddValueLine(out, dimension.caption + ":", dimension.value.text,
+                                 dimension.value.unit);
+                }
+            }
+            AddInertiaLine(out, Trimmed(snapshot.shapeIx), snapshot.inertiaUnit);
+            break;
+        case ReportCrossSectionMode::FixedValues:
+            out += label;
+            out += '\t';
+            AddLine(out, Text(snapshot, kFixedMomentOfInertia));
+            AddInertiaLine(out, snapshot.typedIx, snapshot.inertiaUnit);
+            AddValueLine(out, "e:", snapshot.typedE.text, snapshot.typedE.unit);
+            AddValueLine(out, std::string(Text(snapshot, kBeamLengthTooltip)) + ":",
+                         snapshot.beamLength.text, snapshot.beamLength.unit);
+            break;
+    }
+}
+
+// The second line of a load whose position box is hidden: TAB and the phrase.
+void AddPhraseLine(std::string& out, const ReportSnapshot& snapshot, int phrase) {
+    out += '\t';
+    AddLine(out, Text(snapshot, phrase));
+}
+
+void AddLoadSlot(std::string& out, const ReportSnapshot& snapshot, int slot) {
+    const int code = snapshot.loads[slot - 1].code;
+    if (code == 0) {
+        return;
+    }
+    out += GetLoadText(snapshot, slot, code);
+    out += kLineEnd;
+}
+
+}  // namespace
+
+std::string GetProfileText(const ReportSnapshot& snapshot) {
+    const std::string_view family = snapshot.profileFamily;
+    if (family == "IPE" || family == "HEA" || family == "HEB" || family == "HEM") {
+        return snapshot.profileSize;
+    }
+    return snapshot.profileFamily + " " + snapshot.profileSize;
+}
+
+std::string GetCrossSectionText(const ReportSnapshot& snapshot) {
+    return snapshot.crossSectionName + std::string(kLineEnd);
+}
+
+std::string GetMaterialText(const ReportSnapshot& snapshot) {
+    std::string out;
+    out += Text(snapshot, kMaterial);
+    out += '\t';
+    if (snapshot.materialListIndex <= 0) {
+        out += Text(snapshot, kNotFromList);
+    } else {
+        out += snapshot.materialName;
+    }
+    out += kLineEnd;
+    AddValueLine(out, Text(snapshot, kYoungsModulus), snapshot.youngsModulus.text,
+                 snapshot.youngsModulus.unit);
+    AddValueLine(out, Text(snapshot, kMaximumStress), snapshot.maximumStress.text,
+                 snapshot.maximumStress.unit);
+    return out;
+}
+
+std::string GetLoadText(const ReportSnapshot& snapshot, int slot, int code) {
+    std::string out;
+    out += Text(snapshot, kLoad);
+    out += std::to_string(slot);
+    out += ":\t";
+    const LoadCaseInfo* info = FindLoadCase(code);
+    if (info == nullptr || slot < 1 || slot > 3) {
+        out += kLineEnd;
+        return out;
+    }
+    const ReportLoad& load = snapshot.loads[slot - 1];
+    switch (info->kind) {
+        case LoadType::P:
+            AddLine(out, Text(snapshot, kPointForce));
+            AddValueLine(out, "F:", load.f1.text, load.f1.unit);
+            if (load.a1Visible) {
+                AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
+            } else {
+                AddPhraseLine(out, snapshot, kForceAtEnd);
+            }
+            break;
+        case LoadType::M:
+            AddLine(out, Text(snapshot, kLocalMoment));
+            AddValueLine(out, "M:", load.f1.text, load.f1.unit);
+            if (load.a1Visible) {
+                AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
+            } else {
+                AddPhraseLine(out, snapshot, kMomentAtEnd);
+            }
+            break;
+        case LoadType::q:
+            AddLine(out, Text(snapshot, kDistributedLoad));
+            AddValueLine(out, "Q1:", load.f1.text, load.f1.unit);
+            if (info->usesF2) {
+                // Linearly varying: the second intensity sits between the two distances.
+                AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
+                AddValueLine(out, "Q2:", load.f2.text, load.f2.unit);
+                AddValueLine(out, "A2:", load.a2.text, load.a2.unit);
+            } else if (load.a1Visible) {
+                AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
+                AddValueLine(out, "A2:", load.a2.text, load.a2.unit);
+            } else {
+                AddPhraseLine(out, snapshot, kOverLength);
+            }
+            break;
+        default:
+            out += kLineEnd;
+            break;
+    }
+    return out;
+}
+
+std::string BuildReportText(const ReportSnapshot& snapshot) {
+    std::string out;
+    AddSupportLine(out, snapshot);
+    AddLine(out, kSeparator);
+    AddCrossSectionLines(out, snapshot);
+    AddLine(out, kSeparator);
+    out += GetMaterialText(snapshot);
+    AddLine(out, kSeparator);
+    if (snapshot.loads[0].code == 0) {
+        AddLine(out, "-");
+    } else {
+        AddLoadSlot(out, snapshot, 1);
+    }
+    AddLoadSlot(out, snapshot, 2);
+    AddLoadSlot(out, snapshot, 3);
+    AddLine(out, kResultsSeparator);
+    AddLine(out, "");
+    const std::string_view atPosition = Text(snapshot, kAtPosition);
+    AddResultLine(out, Text(snapshot, kMaximumDeflection), snapshot.deflectionMax);
+    AddResultLine(out, atPosition, snapshot.deflectionMaxAt);
+    AddResultLine(out, Text(snapshot, kMaximumRotation), snapshot.slopeMax);
+    AddResultLine(out, atPosition, snapshot.slopeMaxAt);
+    AddResultLine(out, Text(snapshot, kMaximumStress), snapshot.stressMax);
+    AddResultLine(out, atPosition, snapshot.stressMaxAt);
+    AddLine(out, "");
+    AddResultLine(out, Text(snapshot, kDeflectionAtY), snapshot.deflectionAtY);
+    AddResultLine(out, Text(snapshot, kRotationAtY), snapshot.slopeAtY);
+    AddResultLine(out, Text(snapshot, kStressAtY), snapshot.stressAtY);
+    return out;
+}
+
+}  // namespace karvela
