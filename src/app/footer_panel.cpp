@@ -32,7 +32,6 @@ void FooterPanel::configure(int mailLeft, int wwwLeft) {
     cboTaal->setObjectName(QStringLiteral("cboTaal"));
     cboTaal->setGeometry(TwipsGeometry(4380, 120, 1935, 330));
     cboTaal->setPlaceholderText(QStringLiteral("Select language"));
-    cboTaal->setEnabled(false);
 }
 
 void FooterPanel::fillLanguages() {

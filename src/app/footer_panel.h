@@ -10,8 +10,7 @@ namespace karvela {
 class PictureBox;
 
 // The footer band: the language box, the program's name and version, and the mail and website
-// pictures. Choosing a language, mailing and visiting come with their own features; until then
-// the language box shows its entries but is not offered.
+// pictures. Mailing and visiting come with their own feature.
 class FooterPanel : public QFrame {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "app/frm_karvela.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include "app/unit_selection_panel.h"
 #include "app/window_font.h"
 #include "i18n/localized_analysis_texts.h"
+#include "persistence/settings_file.h"
 #include "resources/pictures.h"
 
 namespace karvela {
@@ -79,6 +81,7 @@ void FrmKarvela::connectControls() {
     connect(material_, &MaterialPanel::youngsModulusChanged, this, &FrmKarvela::txtEmod_Change);
     connect(unitSelection_, &UnitSelectionPanel::systemChosen, this, &FrmKarvela::unitSystemChosen);
     connect(unitSelection_, &UnitSelectionPanel::forceChosen, this, &FrmKarvela::forceUnitChosen);
+    connect(footer_->cboTaal, &QComboBox::activated, this, [this](int) { cboTaal_Click(); });
     connect(loads_, &LoadsPanel::lengthChanged, this, &FrmKarvela::lengthChanged);
     connect(loads_, &LoadsPanel::positionChanged, this, &FrmKarvela::positionChanged);
     connect(loads_, &LoadsPanel::loadTextChanged, this, &FrmKarvela::loadTextChanged);
@@ -148,7 +151,9 @@ void FrmKarvela::ReadSettings() {
     context.systemLocale = environment_.locale.name().toStdString();
     context.standardProfileCount = crossSection_->listStandardProfiles->count();
     context.materialCount = material_->listMat->count();
-    applySettings(ReadSettingsText({}, context, environment_.reporter));
+    applySettings(
+        ReadSettingsText(LoadSettingsText(environment_.programFolder, environment_.reporter),
+                         context, environment_.reporter));
 }
 
 // Each stored value goes into the control that shows it, so the control's own handling runs; the
@@ -201,6 +206,11 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
     if (applied(32)) {
         unitSelection_->chooseForce(settings.newton ? units::ForceUnit::Small
                                                     : units::ForceUnit::Large);
+    }
+    if (applied(34) && settings.language && *settings.language >= 0 &&
+        *settings.language < footer_->cboTaal->count()) {
+        footer_->cboTaal->setCurrentIndex(*settings.language);
+        cboTaal_Click();
     }
     if (applied(35)) {
         buttons_->chkSaveSettings->setChecked(settings.save);

@@ -68,6 +68,16 @@ public:
     int selectedMaterial() const { return iSelectedMaterial_; }
     // (Re)loads the material list and selects the same position again.
     void FillMatProperties();
+    // Stores the inputs in "Settings.dat" beside the program (only the Save flag when saving is
+    // off); true when the file was written.
+    bool WriteSettings();
+    // Every caption, tooltip and stored text of the window in "English" or "Nederlands".
+    void ApplyLanguage(const QString& language);
+    FooterPanel* footerPanel() const { return footer_; }
+    ButtonsPanel* buttonsPanel() const { return buttons_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -117,6 +127,10 @@ private:
     // Units (frm_karvela_units.cpp).
     void unitSystemChosen(units::UnitSystem system);
     void forceUnitChosen(units::ForceUnit force);
+
+    // Settings and language (frm_karvela_settings.cpp).
+    WindowSettings currentSettings() const;
+    void cboTaal_Click();
     void ShowResults(double scannedLength);
 
     TypedNumber readNumber(const QString& text) const;
@@ -148,6 +162,7 @@ private:
     // Armed once the stored unit system is restored: from then on a switch converts a typed
     // modulus and stress, which until then already belong to the stored system.
     bool bConvertOnUnitSwitch_ = false;
+    bool settingsWritten_ = false;  // closing stores the inputs once
     LoadsPanel* loads_ = nullptr;
     ResultsPanel* resultsPanel_ = nullptr;
     FooterPanel* footer_ = nullptr;

@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("point") << "en_US"
                                << "68.9"
                                << "255";
-        QTest::newRow("comma") << "nl_NL"
+        QTest::newRow("comma") << "de_DE"
                                << "68,9"
                                << "255";
     }

@@ -60,10 +60,15 @@ public:
     std::vector<ErrorRecord> records;
 };
 
-// A folder of the test run's own, empty until a test writes into it.
+// A new empty folder inside the test run's own, so one window's stored settings never reach the
+// next test's window.
 inline std::filesystem::path ScratchFolder() {
-    static QTemporaryDir folder;
-    return std::filesystem::path(folder.path().toStdString());
+    static QTemporaryDir root;
+    static int count = 0;
+    const std::filesystem::path folder =
+        std::filesystem::path(root.path().toStdString()) / std::to_string(++count);
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 // A window in a fixed locale on a fixed 1280 x 800 desktop, with its program and documents

@@ -1,0 +1,218 @@
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/picture_box.h"
+#include "gui_test_registry.h"
+#include "persistence/settings_file.h"
+#include "window_test_support.h"
+
+namespace karvela::testing {
+
+namespace {
+
+void ClickRow(QListWidget* list, int row) {
+    QVERIFY(list != nullptr && row >= 0 && row < list->count());
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+void ChooseLanguage(FrmKarvela& window, int index) {
+    auto* box = Find<QComboBox>(window, "cboTaal");
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// Every box the settings keep, by name.
+const char* const kStoredBoxes[] = {"txtDim1UD",  "txtDim2UD",  "txtDim3UD",  "txtDim4UD",
+                                    "txtIyFixed", "txteFixed",  "txtLength1", "txtXcoordinaat",
+                                    "txtA1_0",    "txtA2_0",    "txtLoad1_0", "txtLoad2_0",
+                                    "txtA1_1",    "txtLoad1_1", "txtEmod",    "txtMaxStress"};
+
+}  // namespace
+
+class WindowSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { guard_ = std::make_unique<ModalGuard>(); }
+
+    void cleanup() {
+        QCOMPARE(guard_->takeMessages(), QStringList());
+        guard_.reset();
+    }
+
+    void everyInputComesBackAfterARestart_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("point") << "en_US";
+        QTest::newRow("comma") << "de_DE";
+    }
+
+    void everyInputComesBackAfterARestart() {
+        QFETCH(QString, locale);
+        RecordingReporter reporter;
+        const std::filesystem::path folder = ScratchFolder();
+        QStringList texts;
+        BeamState before;
+        QString results;
+        {
+            auto window = MakeWindow(&reporter, QLocale(locale), folder);
+            QTest::mouseClick(Find<QRadioButton>(*window, "optSimpleSimple"), Qt::LeftButton);
+            QTest::mouseClick(Find<PictureBox>(*window, "picLoadScroll1_0"), Qt::LeftButton);
+            Find<QCheckBox>(*window, "chkAddLoad2")->click();
+            QTest::mouseClick(Find<PictureBox>(*window, "picLoadScroll2_2"), Qt::LeftButton);
+            Retype(Find<QLineEdit>(*window, "txtLength1"), locale == "de_DE" ? "2000,5" : "2000.5");
+            Retype(Find<QLineEdit>(*window, "txtA1_0"), "700");
+            Retype(Find<QLineEdit>(*window, "txtLoad1_0"), "1200");
+            Retype(Find<QLineEdit>(*window, "txtLoad1_1"), "3");
+            Retype(Find<QLineEdit>(*window, "txtXcoordinaat"), "500");
+            Find<QScrollBar>(*window, "VScrollUD")->setValue(6);
+            QTest::mouseClick(Find<PictureBox>(*window, "picCrossUD_1"), Qt::LeftButton);  // T
+            Retype(Find<QLineEdit>(*window, "txtDim1UD"), "100");
+            Retype(Find<QLineEdit>(*window, "txtDim2UD"), "120");
+            Retype(Find<QLineEdit>(*window, "txtDim3UD"), "8");
+            Retype(Find<QLineEdit>(*window, "txtDim4UD"), "10");
+            Retype(Find<QLineEdit>(*window, "txtIyFixed"), "450");
+            Find<QRadioButton>(*window, "optStandardProf")->click();
+            ClickRow(Find<QListWidget>(*window, "listStandardProfiles"), 2);
+            ClickRow(Find<QListWidget>(*window, "listSPdim"), 3);
+            Find<QRadioButton>(*window, "optUserCross")->click();
+            ClickRow(Find<QListWidget>(*window, "listMat"), 3);
+            Find<QRadioButton>(*window, "optKiloNewton")->click();
+            ChooseLanguage(*window, 1);
+            window->move(123, 87);
+            for (const char* name : kStoredBoxes) {
+                texts << Find<QLineEdit>(*window, name)->text();
+            }
+            before = window->beamState();
+            results = Find<QLabel>(*window, "lblDeflectionMaxResult")->text();
+            QVERIFY(!results.isEmpty());
+            QVERIFY(window->close());
+        }
+        QVERIFY(std::filesystem::exists(folder / "Settings.dat"));
+
+        auto window = MakeWindow(&reporter, QLocale(locale), folder);
+        QStringList restored;
+        for (const char* name : kStoredBoxes) {
+            restored << Find<QLineEdit>(*window, name)->text();
+        }
+        QCOMPARE(restored, texts);
+        QVERIFY(Find<QRadioButton>(*window, "optSimpleSimple")->isChecked());
+        QVERIFY(Find<QRadioButton>(*window, "optUserCross")->isChecked());
+        QVERIFY(Find<QRadioButton>(*window, "optKiloNewton")->isChecked());
+        QCOMPARE(window->crossSectionValues().iUserCrossSection, 8);
+        QCOMPARE(Find<QListWidget>(*window, "listStandardProfiles")->currentRow(), 2);
+        QCOMPARE(Find<QListWidget>(*window, "listSPdim")->currentRow(), 3);
+        QCOMPARE(Find<QListWidget>(*window, "listMat")->currentRow(), 3);
+        QCOMPARE(Find<QComboBox>(*window, "cboTaal")->currentText(), QStringLiteral("Nederlands"));
+        QCOMPARE(Find<QGroupBox>(*window, "framUnitSelection")->title(),
+                 QStringLiteral("Eenheden"));
+        QCOMPARE(window->pos(), QPoint(123, 87));
+        QCOMPARE(window->beamState().LoadCase1, before.LoadCase1);
+        QCOMPARE(window->beamState().LoadCase2, before.LoadCase2);
+        QCOMPARE(window->beamState().E, before.E);
+        QCOMPARE(window->beamState().Ix, before.Ix);
+        QCOMPARE(window->beamState().Zx, before.Zx);
+        QCOMPARE(window->beamState().slot[0].L, before.slot[0].L);
+        QCOMPARE(Find<QLabel>(*window, "lblDeflectionMaxResult")->text(), results);
+        QVERIFY(reporter.records.empty());
+    }
+
+    void savingSwitchedOffKeepsTheLastSavedInputs() {
+        RecordingReporter reporter;
+        const std::filesystem::path folder = ScratchFolder();
+        {
+            auto window = MakeWindow(&reporter, QLocale(QLocale::English), folder);
+            Retype(Find<QLineEdit>(*window, "txtLength1"), "300");
+            window->close();
+        }
+        {
+            auto window = MakeWindow(&reporter, QLocale(QLocale::English), folder);
+            Retype(Find<QLineEdit>(*window, "txtLength1"), "400");
+            Find<QCheckBox>(*window, "chkSaveSettings")->click();
+            window->close();
+        }
+        auto window = MakeWindow(&reporter, QLocale(QLocale::English), folder);
+        QCOMPARE(Find<QLineEdit>(*window, "txtLength1")->text(), QStringLiteral("300"));
+        QVERIFY(!Find<QCheckBox>(*window, "chkSaveSettings")->isChecked());
+    }
+
+    void languageFollowsTheSystemLocaleWithoutSettings_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Netherlands") << "nl_NL"
+                                     << "Nederlands";
+        QTest::newRow("Belgium") << "nl_BE"
+                                 << "Nederlands";
+        QTest::newRow("Germany") << "de_DE"
+                                 << "English";
+    }
+
+    void languageFollowsTheSystemLocaleWithoutSettings() {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter, QLocale(locale));
+        QCOMPARE(Find<QComboBox>(*window, "cboTaal")->currentText(), language);
+    }
+
+    void switchingLanguageCarriesTheNoResultsReasonOver() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        Find<QCheckBox>(*window, "chkAddLoad1")->click();  // no load left
+        auto* reason = Find<QLabel>(*window, "lblNoResults");
+        QCOMPARE(reason->text(), QStringLiteral("No load case selected"));
+        ChooseLanguage(*window, 1);
+        QCOMPARE(reason->text(), QStringLiteral("Geen belastinggeval gekozen"));
+        QCOMPARE(Find<QRadioButton>(*window, "optUserCross")->text(), QStringLiteral("S&peciaal"));
+        QCOMPARE(Find<QListWidget>(*window, "listMat")->item(0)->text(),
+                 QStringLiteral(" Selecteer materiaal"));
+        ChooseLanguage(*window, 0);
+        QCOMPARE(reason->text(), QStringLiteral("No load case selected"));
+    }
+
+    void switchingLanguageKeepsTheMaterial() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        auto* list = Find<QListWidget>(*window, "listMat");
+        ClickRow(list, 4);
+        const QString modulus = Find<QLineEdit>(*window, "txtEmod")->text();
+        ChooseLanguage(*window, 1);
+        QCOMPARE(list->currentRow(), 4);
+        QCOMPARE(Find<QLineEdit>(*window, "txtEmod")->text(), modulus);
+        QCOMPARE(window->selectedMaterial(), 3);
+    }
+
+    void aReadOnlyProgramFolderIsReportedAndTheWindowStillCloses() {
+        if (::geteuid() == 0) {
+            QSKIP("the superuser writes into read-only folders");
+        }
+        RecordingReporter reporter;
+        const std::filesystem::path folder = ScratchFolder();
+        auto window = MakeWindow(&reporter, QLocale(QLocale::English), folder);
+        std::filesystem::permissions(
+            folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        QVERIFY(window->close());
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        QCOMPARE(reporter.records.size(), std::size_t{1});
+        QVERIFY(!std::filesystem::exists(folder / "Settings.dat"));
+    }
+
+private:
+    std::unique_ptr<ModalGuard> guard_;
+};
+
+KARVELA_GUI_TEST(WindowSettingsTest);
+
+}  // namespace karvela::testing
+
+#include "window_settings_test.moc"
