@@ -1,0 +1,86 @@
+#include "output/elastic_line_plot.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "units/units.h"
+
+namespace karvela {
+namespace {
+
+int ToPixel(double coordinate) {
+    return static_cast<int>(std::lround(coordinate));
+}
+
+// The next line of `data` from `position`, without its line end.
+std::string_view NextLine(std::string_view data, std::size_t& position) {
+    if (position >= data.size()) {
+        return {};
+    }
+    const std::size_t end = data.find('\n', position);
+    std::string_view line = data.substr(
+        position, end == std::string_view::npos ? std::string_view::npos : end - position);
+    position = end == std::string_view::npos ? data.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+}  // namespace
+
+ElasticLinePlot PlanElasticLine(std::string_view data, double dblMax, int lastIndex, int maxIndex,
+                                int width, int height, char decimalSeparator) {
+    ElasticLinePlot plot;
+    if (data.empty() || lastIndex < 0 || width <= 0 || height <= 0) {
+        return plot;
+    }
+    const double dx = lastIndex == 0 ? 0.0 : static_cast<double>(width) / lastIndex;
+    const double middle = height / 2.0;
+    double k = 0.0;
+    if (dblMax != 0.0 && std::isfinite(dblMax)) {
+        k = 0.475 * height / std::fabs(dblMax);
+        std::size_t position = 0;
+        plot.curve.reserve(static_cast<std::size_t>(lastIndex) + 1);
+        plot.axis.reserve(static_cast<std::size_t>(lastIndex) + 1);
+        for (int i = 0; i <= lastIndex; ++i) {
+            const std::string_view line = NextLine(data, position);
+            const int x = ToPixel(i * dx);
+            const std::optional<double> v = units::ReadLocaleNumber(line, decimalSeparator);
+            if (v && std::isfinite(*v)) {
+                plot.curve.push_back({x, ToPixel(*v * k + middle)});
+            }
+            plot.axis.push_back({x, ToPixel(middle)});
+        }
+    }
+    const double cx = maxIndex * dx;
+    const double cy = dblMax * k + middle;
+    static constexpr int kOffsets[9][2] = {{0, 0},  {1, 1},  {2, 2},  {-1, -1}, {-2, -2},
+                                           {-1, 1}, {-2, 2}, {1, -1}, {2, -2}};
+    for (const auto& offset : kOffsets) {
+        plot.cross.push_back({ToPixel(cx + offset[0]), ToPixel(cy + offset[1])});
+    }
+    return plot;
+}
+
+Placement PlanElasticLinePlacement(const PlacementInput& in) {
+    Placement out;
+    if (in.workAreaHeight) {
+        const int hw = *in.workAreaHeight;
+        if (hw > in.height + in.mainHeight) {
+            if (hw > in.mainTop + in.mainHeight + in.height) {
+                out.top = in.mainTop + in.mainHeight;
+            } else {
+                out.top = hw - in.height;
+                out.mainTop = out.top - in.mainHeight;
+            }
+        } else {
+            out.mainTop = 0;
+            out.top = hw - in.height;
+        }
+    }
+    out.left = in.mainLeft + (in.mainWidth - in.width) / 2;
+    return out;
+}
+
+}  // namespace karvela

@@ -1,0 +1,97 @@
+#include "output/elastic_line_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace karvela {
+namespace {
+
+std::string Lines(const std::vector<double>& values) {
+    std::string text;
+    for (double v : values) {
+        text += std::to_string(v) + "\r\n";
+    }
+    return text;
+}
+
+TEST(ElasticLinePlot, NoDataDrawsNothing) {
+    const ElasticLinePlot plot = PlanElasticLine("", 0.01, 2000, 1000, 752, 213, '.');
+    EXPECT_TRUE(plot.curve.empty());
+    EXPECT_TRUE(plot.axis.empty());
+    EXPECT_TRUE(plot.cross.empty());
+}
+
+TEST(ElasticLinePlot, ZeroMaximumDrawsOnlyTheCrossOnTheCentreLine) {
+    const std::string zeros = Lines(std::vector<double>(5, 0.0));
+    const ElasticLinePlot plot = PlanElasticLine(zeros, 0.0, 4, 2, 400, 200, '.');
+    EXPECT_TRUE(plot.curve.empty());
+    EXPECT_TRUE(plot.axis.empty());
+    ASSERT_EQ(plot.cross.size(), 9u);
+    EXPECT_EQ(plot.cross[0], (PlotPixel{200, 100}));
+    EXPECT_EQ(plot.cross[2], (PlotPixel{202, 102}));
+    EXPECT_EQ(plot.cross[8], (PlotPixel{202, 98}));
+}
+
+// A cantilever with a downward end force: the dots fall from the axis at the left to 47.5 % of
+// the height below it at the right, where the cross sits.
+TEST(ElasticLinePlot, DownwardDeflectionLiesBelowTheAxisAndReachesItsScale) {
+    const std::string text = Lines({0.0, 0.001, 0.004});
+    const ElasticLinePlot plot = PlanElasticLine(text, 0.004, 2, 2, 400, 200, '.');
+    ASSERT_EQ(plot.curve.size(), 3u);
+    EXPECT_EQ(plot.curve[0], (PlotPixel{0, 100}));
+    EXPECT_EQ(plot.curve[1], (PlotPixel{200, 124}));  // 0.001 * 95 / 0.004 + 100 = 123.75
+    EXPECT_EQ(plot.curve[2], (PlotPixel{400, 195}));
+    EXPECT_EQ(plot.axis[1], (PlotPixel{200, 100}));
+    EXPECT_EQ(plot.cross[0], (PlotPixel{400, 195}));
+}
+
+TEST(ElasticLinePlot, UpwardDeflectionRisesAboveTheAxisAndCommaLinesAreRead) {
+    const ElasticLinePlot plot =
+        PlanElasticLine("0\r\n-0,002\r\n0\r\n", -0.002, 2, 1, 400, 200, ',');
+    ASSERT_EQ(plot.curve.size(), 3u);
+    EXPECT_EQ(plot.curve[1], (PlotPixel{200, 5}));
+    EXPECT_EQ(plot.cross[0], (PlotPixel{200, 5}));
+}
+
+TEST(ElasticLinePlot, AnUnreadableLineGivesNoCurveDotButKeepsTheAxis) {
+    const ElasticLinePlot plot =
+        PlanElasticLine("0.001\r\nabc\r\n0\r\n", 0.001, 2, 0, 300, 100, '.');
+    EXPECT_EQ(plot.curve.size(), 2u);
+    EXPECT_EQ(plot.axis.size(), 3u);
+}
+
+TEST(ElasticLinePlacement, FollowsTheRoomLeftOnTheWorkArea) {
+    struct Row {
+        const char* name;
+        std::optional<int> workArea;
+        int mainTop;
+        int mainHeight;
+        int expectedTop;
+        std::optional<int> expectedMainTop;
+    };
+    const std::vector<Row> rows = {
+        {"room below the main window", 15000, 1000, 9000, 10000, std::nullopt},
+        {"main window pushed up", 15000, 3000, 9000, 15000 - 3165, 15000 - 3165 - 9000},
+        {"main window too tall", 12000, 500, 9000, 12000 - 3165, 0},
+        {"work area unknown", std::nullopt, 1000, 9000, 0, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        PlacementInput in;
+        in.workAreaHeight = row.workArea;
+        in.mainLeft = 300;
+        in.mainTop = row.mainTop;
+        in.mainWidth = 12000;
+        in.mainHeight = row.mainHeight;
+        in.width = 11400;
+        in.height = 3165;
+        const Placement placement = PlanElasticLinePlacement(in);
+        EXPECT_EQ(placement.top, row.expectedTop) << row.name;
+        EXPECT_EQ(placement.mainTop, row.expectedMainTop) << row.name;
+        EXPECT_EQ(placement.left, 600) << row.name;
+    }
+}
+
+}  // namespace
+}  // namespace karvela
