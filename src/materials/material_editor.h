@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "materials/material_file.h"
+#include "units/units.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace karvela {
+
+class ErrorReporter;
+
+// The material list editor: add, change and remove one material at a time. Every successful
+// command rewrites the whole "MatList.csv" and reloads the list from it, so the list always shows
+// what is on disk. A file that exists but was never read is not overwritten.
+class FrmMat : public QWidget {
+    Q_OBJECT
+
+public:
+    using MessageSink = std::function<void(const QString&)>;
+
+    FrmMat(std::filesystem::path programFolder, int languageOffset, units::UnitSystem system,
+           char decimalSeparator, ErrorReporter* reporter, QWidget* parent = nullptr);
+
+    // Where messages go; the message window by default.
+    void SetMessageSink(MessageSink sink) { message_ = std::move(sink); }
+
+    void LoadMaterialList();
+
+    QListWidget* listMat = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtCode = nullptr;
+    QLineEdit* txtE1 = nullptr;
+    QLineEdit* txtNu1 = nullptr;
+    QLineEdit* txtSigmaMax1 = nullptr;
+    QLabel* lblMatE = nullptr;
+    QLabel* lblMatStress = nullptr;
+    QRadioButton* optSI = nullptr;
+    QRadioButton* optImperial = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdChange = nullptr;
+    QPushButton* cmdRemove = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+signals:
+    void materialListChanged();  // the file was rewritten
+    void closed();               // the main window reloads its list
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ApplyTexts();
+    void Connect();
+    void listMatClick();
+    void FieldChanged();
+    void UnitSwitched();
+    void ClearFields();
+    void cmdAddClick();
+    void cmdChangeClick();
+    void cmdRemoveClick();
+    MaterialSaveResult Save();  // a refusal is told here; the caller tells the rest
+    units::UnitSystem System() const;
+    QString Text(int englishId) const;
+
+    std::filesystem::path programFolder_;
+    int languageOffset_ = 0;
+    char decimalSeparator_ = '.';
+    ErrorReporter* reporter_ = nullptr;
+    MessageSink message_;
+    MaterialList list_;
+    MaterialFileState fileState_ = MaterialFileState::Absent;
+    std::string strSelectedLine_;
+};
+
+}  // namespace karvela

@@ -1,0 +1,175 @@
+#include "materials/material_editor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gui_test_registry.h"
+#include "i18n/string_table.h"
+#include "materials/material_list.h"
+
+namespace karvela::testing {
+
+namespace {
+
+std::filesystem::path Folder(const QTemporaryDir& dir) {
+    return std::filesystem::path(dir.path().toStdString());
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> FileLines(const std::filesystem::path& folder) {
+    std::vector<std::string> lines;
+    std::string text = ReadAll(folder / "MatList.csv");
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t end = text.find("\r\n", position);
+        lines.push_back(text.substr(position, end - position));
+        position = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+void Fill(FrmMat& editor, const char* name, const char* e, const char* stress) {
+    editor.txtName->setText(QString::fromLatin1(name));
+    editor.txtCode->clear();
+    editor.txtNu1->clear();
+    editor.txtE1->setText(QString::fromLatin1(e));
+    editor.txtSigmaMax1->setText(QString::fromLatin1(stress));
+}
+
+}  // namespace
+
+class MaterialEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstAddWritesTheBuiltInListAndTheNewLine() {
+        QTemporaryDir dir;
+        FrmMat editor(Folder(dir), 0, units::UnitSystem::SI, '.', nullptr);
+        QStringList messages;
+        editor.SetMessageSink([&messages](const QString& m) { messages << m; });
+        QVERIFY(!editor.cmdAdd->isEnabled());
+        Fill(editor, "Steel", "210", "235");
+        QVERIFY(editor.cmdAdd->isEnabled());
+        QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QStringLiteral("Material added.")});
+        const std::vector<std::string> lines = FileLines(Folder(dir));
+        QCOMPARE(lines.size(), std::size_t{14});
+        QCOMPARE(lines.front(), std::string(kMaterialFileHeader));
+        QVERIFY(std::find(lines.begin(), lines.end(), "Steel,,210,,235") != lines.end());
+    }
+
+    void imperialAddStoresSevenDigitsInGpa() {
+        QTemporaryDir dir;
+        FrmMat editor(Folder(dir), 0, units::UnitSystem::Imperial, '.', nullptr);
+        editor.SetMessageSink([](const QString&) {});
+        QCOMPARE(editor.lblMatE->text(), QStringLiteral("ksi"));
+        Fill(editor, "Steel", "30000", "");
+        QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
+        QVERIFY(ReadAll(Folder(dir) / "MatList.csv").find("Steel,,206.8427,,0") !=
+                std::string::npos);
+    }
+
+    void changeWritesFourDecimals() {
+        QTemporaryDir dir;
+        FrmMat editor(Folder(dir), 0, units::UnitSystem::SI, '.', nullptr);
+        QStringList messages;
+        editor.SetMessageSink([&messages](const QString& m) { messages << m; });
+        const QList<QListWidgetItem*> found =
+            editor.listMat->findItems(QStringLiteral("Aluminum, 6082"), Qt::MatchStartsWith);
+        QCOMPARE(found.size(), 1);
+        editor.listMat->setCurrentItem(found.front());
+        QCOMPARE(editor.txtSigmaMax1->text(), QStringLiteral("260"));
+        editor.txtSigmaMax1->setText(QStringLiteral("270"));
+        QTest::mouseClick(editor.cmdChange, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QStringLiteral("Material changed.")});
+        QVERIFY(ReadAll(Folder(dir) / "MatList.csv")
+                    .find("Aluminum,6082-T6 HV=99,70.0000,0.33,270.0000\r\n") != std::string::npos);
+    }
+
+    void removingTheLastMaterialLeavesTheHeader() {
+        QTemporaryDir dir;
+        {
+            std::ofstream out(Folder(dir) / "MatList.csv", std::ios::binary);
+            out << kMaterialFileHeader << "\r\nOnly,,1,,2\r\n";
+        }
+        FrmMat editor(Folder(dir), kLanguageOffsetDutch, units::UnitSystem::SI, ',', nullptr);
+        QStringList messages;
+        editor.SetMessageSink([&messages](const QString& m) { messages << m; });
+        editor.listMat->setCurrentRow(editor.listMat->count() - 1);
+        QVERIFY(editor.cmdRemove->isEnabled());
+        QTest::mouseClick(editor.cmdRemove, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QStringLiteral("Materiaal verwijderd.")});
+        QCOMPARE(FileLines(Folder(dir)),
+                 std::vector<std::string>{std::string(kMaterialFileHeader)});
+        QCOMPARE(editor.listMat->count(), 0);
+        QVERIFY(!editor.cmdAdd->isEnabled() && !editor.cmdChange->isEnabled() &&
+                !editor.cmdRemove->isEnabled());
+    }
+
+    void aFileThatWasNotReadIsNeverOverwritten() {
+        QTemporaryDir dir;
+        const std::string big = std::string(kMaterialFileHeader) + "\r\n" + std::string(6000, 'x');
+        {
+            std::ofstream out(Folder(dir) / "MatList.csv", std::ios::binary);
+            out << big;
+        }
+        FrmMat editor(Folder(dir), 0, units::UnitSystem::SI, '.', nullptr);
+        QStringList messages;
+        editor.SetMessageSink([&messages](const QString& m) { messages << m; });
+        Fill(editor, "Steel", "210", "235");
+        QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.front().contains(QStringLiteral("not overwritten")));
+        QCOMPARE(ReadAll(Folder(dir) / "MatList.csv"), big);
+    }
+
+    void poissonOutOfRangeIsToldButAddStillWorks() {
+        QTemporaryDir dir;
+        FrmMat editor(Folder(dir), 0, units::UnitSystem::SI, '.', nullptr);
+        QStringList messages;
+        editor.SetMessageSink([&messages](const QString& m) { messages << m; });
+        editor.show();
+        Fill(editor, "Glass", "70", "");
+        editor.txtNu1->setFocus();
+        editor.txtNu1->setText(QStringLiteral("0.7"));
+        QFocusEvent leave(QEvent::FocusOut);
+        QCoreApplication::sendEvent(editor.txtNu1, &leave);
+        QCOMPARE(messages, QStringList{QStringLiteral("Poisson ratio must be between 0 and 0.5.")});
+        QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
+        QCOMPARE(messages.back(), QStringLiteral("Material added."));
+    }
+
+    void selectingThePromptClearsTheFields() {
+        QTemporaryDir dir;
+        FrmMat editor(Folder(dir), 0, units::UnitSystem::SI, '.', nullptr);
+        editor.listMat->setCurrentRow(1);
+        QVERIFY(!editor.txtName->text().isEmpty());
+        editor.listMat->setCurrentRow(0);
+        QVERIFY(editor.txtName->text().isEmpty());
+        QVERIFY(!editor.cmdRemove->isEnabled());
+    }
+};
+
+KARVELA_GUI_TEST(MaterialEditorTest);
+
+}  // namespace karvela::testing
+
+#include "material_editor_test.moc"
