@@ -15,6 +15,7 @@
 #include "app/twips.h"
 #include "i18n/string_table.h"
 #include "materials/material_lines.h"
+#include "persistence/error_report.h"
 
 namespace karvela {
 namespace {
@@ -304,10 +305,24 @@ MaterialFields FieldsOf(const QLineEdit* name, const QLineEdit* code, const QLin
 }
 }  // namespace
 
+// A modulus or stress that is not a number: the record names the two fields as typed.
+void FrmMat::ReportUnreadableNumber(const char* procedure) {
+    if (reporter_ == nullptr) {
+        return;
+    }
+    ErrorRecord record;
+    record.procedure = procedure;
+    record.number = 13;
+    record.description = "Type mismatch";
+    record.variables = {{"E=", ToStd(txtE1->text())}, {"SigmaMax=", ToStd(txtSigmaMax1->text())}};
+    reporter_->Report(record);
+}
+
 void FrmMat::cmdAddClick() {
     const auto line = BuildMaterialLine(FieldsOf(txtName, txtCode, txtE1, txtNu1, txtSigmaMax1),
                                         System(), MaterialLineFormat::General, decimalSeparator_);
     if (!line) {
+        ReportUnreadableNumber("frmMat.cmdAdd_Click");
         message_(Text(kAddFailed));
         return;
     }
@@ -327,6 +342,7 @@ void FrmMat::cmdChangeClick() {
         BuildMaterialLine(FieldsOf(txtName, txtCode, txtE1, txtNu1, txtSigmaMax1), System(),
                           MaterialLineFormat::FourDecimals, decimalSeparator_);
     if (!line) {
+        ReportUnreadableNumber("frmMat.cmdChange");
         return;
     }
     if (!ReplaceMaterialLines(list_.strMatList, strSelectedLine_, std::string_view(*line))) {

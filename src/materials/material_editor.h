@@ -69,6 +69,7 @@ private:
     void cmdAddClick();
     void cmdChangeClick();
     void cmdRemoveClick();
+    void ReportUnreadableNumber(const char* procedure);
     MaterialSaveResult Save();  // a refusal is told here; the caller tells the rest
     units::UnitSystem System() const;
     QString Text(int englishId) const;
