@@ -30,9 +30,13 @@ void ElasticLineSurface::Allocate() {
                     QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(palette().color(QPalette::Base));
+    for (const auto& [point, rgb] : dots_) {
+        Paint(point.x(), point.y(), rgb);
+    }
 }
 
 void ElasticLineSurface::Clear() {
+    dots_.clear();
     Allocate();
     update();
 }
@@ -41,27 +45,33 @@ void ElasticLineSurface::SetPlotPixel(int x, int y, const QColor& color) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) {
         return;
     }
+    dots_.emplace_back(QPoint(x, y), color.rgb());
+    Paint(x, y, color.rgb());
+    update(x, y, 1, 1);
+}
+
+void ElasticLineSurface::Paint(int x, int y, QRgb rgb) {
     const qreal ratio = image_.devicePixelRatio();
     const int left = static_cast<int>(std::floor(x * ratio));
     const int top = static_cast<int>(std::floor(y * ratio));
     const int right = static_cast<int>(std::floor((x + 1) * ratio));
     const int bottom = static_cast<int>(std::floor((y + 1) * ratio));
-    const QRgb rgb = color.rgb();
     for (int py = top; py < bottom && py < image_.height(); ++py) {
         for (int px = left; px < right && px < image_.width(); ++px) {
             image_.setPixel(px, py, rgb);
         }
     }
-    update(x, y, 1, 1);
 }
 
 void ElasticLineSurface::paintEvent(QPaintEvent* /*event*/) {
+    if (image_.devicePixelRatio() != devicePixelRatioF()) {
+        Allocate();
+    }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), image_);
 }
 
 void ElasticLineSurface::resizeEvent(QResizeEvent* /*event*/) {
-    // A new size starts blank; the window has a fixed size, so this happens once.
     Allocate();
 }
 

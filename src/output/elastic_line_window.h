@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace karvela {
 
@@ -29,8 +31,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Allocate();
+    void Allocate();  // blank image at the current size and density, then the dots again
+    void Paint(int x, int y, QRgb rgb);
     QImage image_;
+    // Every dot drawn since the last Clear: showing the window, moving it to a denser screen or
+    // resizing it rebuilds the image from them instead of losing the drawing.
+    std::vector<std::pair<QPoint, QRgb>> dots_;
 };
 
 // The plot of the last scan's deflection line in its own small tool window. The main window

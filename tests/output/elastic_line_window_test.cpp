@@ -92,6 +92,7 @@ private slots:
         window.DrawElasticline(DeflectionText(2000, CantileverEndForce), 0.005, 2000, 2000);
         const QImage& image = window.picElasticLine->Image();
         Save(image, "elastic_line_cantilever");
+        Save(window.grab().toImage(), "elastic_line_window");
         const int h = window.picElasticLine->height();
         QCOMPARE(image.pixel(0, qRound(h / 2.0)), kBlack);
         // Largest deflection at 47.5 % of the height below the axis, at the right edge: the
@@ -115,6 +116,16 @@ private slots:
         for (int y = qRound(h / 2.0) + 1; y < h; ++y) {
             QVERIFY(image.pixel(w / 4, y) != kBlue);
         }
+    }
+
+    // The window is drawn before it is first shown; showing it must not lose the drawing.
+    void drawingSurvivesShowingTheWindow() {
+        FrmElasticLine window(0);
+        window.DrawElasticline(DeflectionText(2000, OverhangHogging), -0.002, 2000, 1000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(CountColour(window.picElasticLine->Image(), kRed), 9);
+        QVERIFY(CountColour(window.grab().toImage(), kBlue) > 300);
     }
 
     void clearingBlanksTheDrawing() {
