@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QShortcut>
+#include <cmath>
 
 #include "analysis/load_cases.h"
 #include "analysis/result_format.h"
@@ -24,6 +25,7 @@
 #include "app/unit_selection_panel.h"
 #include "app/window_font.h"
 #include "i18n/localized_analysis_texts.h"
+#include "persistence/error_report.h"
 #include "persistence/settings_file.h"
 #include "resources/pictures.h"
 
@@ -434,6 +436,31 @@ std::array<SlotEntries, kSlotCount> FrmKarvela::readAllEntries() const {
 EntryUnits FrmKarvela::entryUnits() const {
     return {units::InputLengthFactor(system_),
             units::LoadUnitsFor(system_, force_, units::DistanceOption::First)};
+}
+
+void FrmKarvela::reportOverflow(const char* procedure, const char* position) const {
+    if (environment_.reporter == nullptr) {
+        return;
+    }
+    ErrorRecord record;
+    record.procedure = std::string("frmKarvela.") + procedure;
+    record.number = kErrorOverflow;
+    record.description = kErrorOverflowText;
+    record.position = position;
+    environment_.reporter->Report(record);
+}
+
+bool FrmKarvela::readValue(double& target, const char* unit, const QString& text,
+                           const char* procedure, const char* position) const {
+    const std::string typed = text.toStdString();
+    const auto number = units::ReadLocaleNumber(typed, environment_.decimalSeparator);
+    const auto factor = units::UnitFactor(unit);
+    if (number && factor && !std::isfinite(*number * *factor)) {
+        reportOverflow(procedure, position);
+        return false;
+    }
+    units::SetValueFromUnit(target, unit, typed, environment_.decimalSeparator);
+    return true;
 }
 
 void FrmKarvela::showMessage(const QString& text) {

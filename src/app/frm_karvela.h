@@ -111,7 +111,7 @@ private:
     void dimUDChanged(int k, const QString& text);
     void iyFixedChanged(const QString& text);
     void eFixedChanged(const QString& text);
-    void takeFixedSection();
+    void takeFixedSection(const char* procedure);
     void listStandardProfiles_Click(int row);
     void listSPdim_Click();
     void FillSPlabels(int row);
@@ -138,6 +138,14 @@ private:
     std::array<SlotEntries, kSlotCount> readAllEntries() const;
     EntryUnits entryUnits() const;
     void showMessage(const QString& text);
+    // A value out of a double's range is the one run-time failure left to trap here: it goes to
+    // the error log as an overflow of `procedure` at step `position`, and the input keeps its
+    // previous value.
+    void reportOverflow(const char* procedure, const char* position) const;
+    // SetValueFromUnit that reports a number beyond a double's range in base units instead of
+    // passing over it in silence; false when it did.
+    bool readValue(double& target, const char* unit, const QString& text, const char* procedure,
+                   const char* position) const;
 
     WindowEnvironment environment_;
     BeamState state_;

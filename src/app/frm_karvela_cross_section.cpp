@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "app/cross_section_panel.h"
 #include "app/frm_karvela.h"
@@ -105,9 +106,14 @@ void FrmKarvela::showIxResult(CrossSectionPanel::IxDisplay display, double metre
                                 IxResultTexts(metres4, system_, environment_.decimalSeparator));
 }
 
-void FrmKarvela::takeFixedSection() {
+void FrmKarvela::takeFixedSection(const char* procedure) {
     if (cross_.dbleFixed > 0.0) {
-        cross_.dblZxFixed = cross_.dblIxFixed / cross_.dbleFixed;
+        const double zx = cross_.dblIxFixed / cross_.dbleFixed;
+        if (!std::isfinite(zx)) {
+            reportOverflow(procedure, "2");
+            return;
+        }
+        cross_.dblZxFixed = zx;
     }
     if (crossSection_->readMode() == CrossSectionChoice::FixedValues) {
         state_.Ix = cross_.dblIxFixed;
@@ -117,15 +123,17 @@ void FrmKarvela::takeFixedSection() {
 }
 
 void FrmKarvela::iyFixedChanged(const QString& text) {
-    units::SetValueFromUnit(cross_.dblIxFixed, system_ == units::UnitSystem::SI ? "cm4" : "in4",
-                            ToStdString(text), environment_.decimalSeparator);
-    takeFixedSection();
+    if (!readValue(cross_.dblIxFixed, system_ == units::UnitSystem::SI ? "cm4" : "in4", text,
+                   "txtIyFixed_Change", "1")) {
+        return;
+    }
+    takeFixedSection("txtIyFixed_Change");
 }
 
 void FrmKarvela::eFixedChanged(const QString& text) {
     units::SetValueFromUnit(cross_.dbleFixed, LengthUnitName(system_), ToStdString(text),
                             environment_.decimalSeparator);
-    takeFixedSection();
+    takeFixedSection("txteFixed_Change");
 }
 
 void FrmKarvela::listStandardProfiles_Click(int row) {
@@ -194,7 +202,7 @@ void FrmKarvela::takeActiveSection() {
             break;
         case CrossSectionChoice::FixedValues:
             state_.Ix = cross_.dblIxFixed;
-            if (cross_.dbleFixed > 0.0) {
+            if (cross_.dbleFixed > 0.0 && std::isfinite(cross_.dblIxFixed / cross_.dbleFixed)) {
                 cross_.dblZxFixed = cross_.dblIxFixed / cross_.dbleFixed;
             }
             state_.Zx = cross_.dblZxFixed;

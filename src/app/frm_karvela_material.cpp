@@ -2,6 +2,7 @@
 // modulus that drives the calculation.
 #include <QLineEdit>
 #include <QListWidget>
+#include <cmath>
 
 #include "app/frm_karvela.h"
 #include "app/material_panel.h"
@@ -58,8 +59,10 @@ void FrmKarvela::listMat_Click(int row) {
 }
 
 void FrmKarvela::txtEmod_Change(const QString& text) {
-    units::SetValueFromUnit(state_.E, system_ == units::UnitSystem::SI ? "GPa" : "ksi",
-                            ToStdString(text), environment_.decimalSeparator);
+    if (!readValue(state_.E, system_ == units::UnitSystem::SI ? "GPa" : "ksi", text,
+                   "txtEmod_Change", "1")) {
+        return;
+    }
     if (material_->bEmodTyped && material_->listMat->count() > 0) {
         material_->selectEntry(0);
     }

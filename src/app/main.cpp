@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 #include "app/frm_karvela.h"
 #include "persistence/error_log.h"
@@ -8,17 +7,20 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
-    karvela::WriteErrorLog errorLog(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
     karvela::WindowEnvironment environment = karvela::WindowEnvironment::FromSystem();
+    karvela::WriteErrorLog errorLog(environment.documentsFolder);
     environment.reporter = &errorLog;
 
-    karvela::FrmKarvela window(environment);
-    errorLog.SetLanguageOffsetSource([&window] { return window.languageOffset(); });
-    errorLog.SetNotifier([&window](const std::string& message) {
-        QMessageBox::information(&window, QStringLiteral("Karvela"),
-                                 QString::fromStdString(message));
+    // Records written while the window loads (an unreadable settings file) are told too: in
+    // English and without a parent until the window exists.
+    karvela::FrmKarvela* shown = nullptr;
+    errorLog.SetLanguageOffsetSource(
+        [&shown] { return shown != nullptr ? shown->languageOffset() : 0; });
+    errorLog.SetNotifier([&shown](const std::string& message) {
+        QMessageBox::information(shown, QStringLiteral("Karvela"), QString::fromStdString(message));
     });
+    karvela::FrmKarvela window(environment);
+    shown = &window;
     window.show();
     return application.exec();
 }
