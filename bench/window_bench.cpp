@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/frm_karvela.h"
@@ -32,6 +33,10 @@ WindowEnvironment Environment() {
     WindowEnvironment environment;
     environment.locale = QLocale(QLocale::English, QLocale::UnitedStates);
     environment.workArea = [] { return QRect(0, 0, 1280, 800); };
+    // An empty folder of its own: no stored settings or material list of the machine's.
+    static QTemporaryDir folder;
+    environment.programFolder = folder.path().toStdString();
+    environment.documentsFolder = environment.programFolder;
     return environment;
 }
 
