@@ -178,6 +178,16 @@ private slots:
                  QStringLiteral(" Selecteer materiaal"));
         ChooseLanguage(*window, 0);
         QCOMPARE(reason->text(), QStringLiteral("No load case selected"));
+
+        // An input-check reason keeps its tail and gets the new prefix.
+        QTest::mouseClick(Find<QRadioButton>(*window, "optSimpleSimple"), Qt::LeftButton);
+        QTest::mouseClick(Find<PictureBox>(*window, "picLoadScroll1_0"), Qt::LeftButton);
+        Retype(Find<QLineEdit>(*window, "txtA1_0"), "5000");
+        const QString english = reason->text();
+        QVERIFY2(english.startsWith(QStringLiteral("See load case")), qPrintable(english));
+        ChooseLanguage(*window, 1);
+        QCOMPARE(reason->text(), QStringLiteral("Zie belastinggeval") +
+                                     english.mid(QStringLiteral("See load case").size()));
     }
 
     void switchingLanguageKeepsTheMaterial() {
