@@ -38,7 +38,7 @@ void ButtonsPanel::configure() {
     cmdCopyClipboard->setObjectName(QStringLiteral("cmdCopyClipboard"));
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton* button : {cmdShowEline, cmdCopyClipboard, cmdHelp}) {
+    for (QPushButton* button : {cmdCopyClipboard, cmdHelp}) {
         button->setEnabled(false);
     }
 }

@@ -8,8 +8,8 @@ class QPushButton;
 namespace karvela {
 
 // The button band: the elastic line, the clipboard report, help, exit, and "Save" for the
-// settings. Exit works now; the other three arrive with their features and are not offered
-// until then.
+// settings. The clipboard report and help arrive with their features and are not offered until
+// then.
 class ButtonsPanel : public QFrame {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <cmath>
@@ -81,6 +82,9 @@ void FrmKarvela::connectControls() {
             [this](int) { listSPdim_Click(); });
     connect(material_, &MaterialPanel::materialClicked, this, &FrmKarvela::listMat_Click);
     connect(material_, &MaterialPanel::youngsModulusChanged, this, &FrmKarvela::txtEmod_Change);
+    connect(material_, &MaterialPanel::editMaterialClicked, this,
+            &FrmKarvela::cmdEditMaterial_Click);
+    connect(buttons_->cmdShowEline, &QPushButton::clicked, this, &FrmKarvela::cmdShowEline_Click);
     connect(unitSelection_, &UnitSelectionPanel::systemChosen, this, &FrmKarvela::unitSystemChosen);
     connect(unitSelection_, &UnitSelectionPanel::forceChosen, this, &FrmKarvela::forceUnitChosen);
     connect(footer_->cboTaal, &QComboBox::activated, this, [this](int) { cboTaal_Click(); });
@@ -354,6 +358,7 @@ void FrmKarvela::applyRecalculationRule() {
 
 void FrmKarvela::ClearResults() {
     resultsPanel_->clearResults();
+    ClearElasticLine();
 }
 
 void FrmKarvela::ShowResultsFrame() {
@@ -396,6 +401,7 @@ bool FrmKarvela::DoCalculations() {
 void FrmKarvela::ShowResults(double scannedLength) {
     resultsPanel_->showResults(
         FormatResults(results_, scannedLength, system_, environment_.decimalSeparator));
+    DrawElasticLine();
 }
 
 bool FrmKarvela::GetWorkArea(QRect& area) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "analysis/beam_scan.h"
@@ -19,6 +20,8 @@ class QGroupBox;
 namespace karvela {
 
 class ButtonsPanel;
+class FrmElasticLine;
+class FrmMat;
 class CrossSectionPanel;
 class FooterPanel;
 class LoadsPanel;
@@ -75,6 +78,12 @@ public:
     void ApplyLanguage(const QString& language);
     FooterPanel* footerPanel() const { return footer_; }
     ButtonsPanel* buttonsPanel() const { return buttons_; }
+    // The companion windows while they are open, none otherwise.
+    FrmMat* materialEditor() const;
+    FrmElasticLine* elasticLineWindow() const;
+
+    // True while the elastic-line window is open.
+    bool bElineVisible = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +132,13 @@ private:
     void listMat_Click(int row);
     void txtEmod_Change(const QString& text);
     void applyMaterialSettings(const SettingsToApply& settings);
+
+    // Companion windows (frm_karvela_companions.cpp).
+    void cmdEditMaterial_Click();
+    void cmdShowEline_Click();
+    // Redraws the open elastic-line window with the last results.
+    void DrawElasticLine();
+    void ClearElasticLine();
 
     // Units (frm_karvela_units.cpp).
     void unitSystemChosen(units::UnitSystem system);
@@ -175,6 +191,8 @@ private:
     ResultsPanel* resultsPanel_ = nullptr;
     FooterPanel* footer_ = nullptr;
     ButtonsPanel* buttons_ = nullptr;
+    QPointer<FrmMat> frmMat_;
+    QPointer<FrmElasticLine> frmElasticLine_;
 };
 
 }  // namespace karvela

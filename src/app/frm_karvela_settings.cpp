@@ -15,6 +15,7 @@
 #include "app/twips.h"
 #include "app/ui_text.h"
 #include "app/unit_selection_panel.h"
+#include "output/elastic_line_window.h"
 #include "persistence/settings_file.h"
 
 namespace karvela {
@@ -94,6 +95,9 @@ void FrmKarvela::ApplyLanguage(const QString& language) {
     }
     strMatPrompt_ = UiText(2057 + offset);
     FillMatProperties();
+    if (frmElasticLine_ != nullptr) {
+        frmElasticLine_->SetLanguage(offset);
+    }
 }
 
 }  // namespace karvela

@@ -1,0 +1,79 @@
+// The window's companion windows: the material editor and the elastic-line plot. Both live on
+// their own (not modal) and delete themselves when closed; the main window only holds a guarded
+// pointer, so a closed window is never touched again.
+#include "app/frm_karvela.h"
+#include "app/material_panel.h"
+#include "materials/material_editor.h"
+#include "output/elastic_line_window.h"
+
+namespace karvela {
+
+namespace {
+
+// The last sample of the deflection line: the scan keeps 2001 points.
+constexpr std::int16_t kLastSample = 2000;
+
+}  // namespace
+
+FrmMat* FrmKarvela::materialEditor() const {
+    return frmMat_;
+}
+
+FrmElasticLine* FrmKarvela::elasticLineWindow() const {
+    return frmElasticLine_;
+}
+
+void FrmKarvela::cmdEditMaterial_Click() {
+    if (frmMat_ != nullptr) {
+        frmMat_->raise();
+        frmMat_->activateWindow();
+        return;
+    }
+    frmMat_ = new FrmMat(environment_.programFolder, languageOffset_, system_,
+                         environment_.decimalSeparator, environment_.reporter, this);
+    frmMat_->setAttribute(Qt::WA_DeleteOnClose);
+    // Each rewrite of the file shows at once in the main list, not only after closing.
+    connect(frmMat_, &FrmMat::materialListChanged, this, &FrmKarvela::FillMatProperties);
+    connect(frmMat_, &FrmMat::closed, this, &FrmKarvela::FillMatProperties);
+    frmMat_->show();
+}
+
+void FrmKarvela::cmdShowEline_Click() {
+    bElineVisible = true;
+    if (frmElasticLine_ != nullptr) {
+        frmElasticLine_->show();
+        frmElasticLine_->raise();
+        frmElasticLine_->activateWindow();
+        return;
+    }
+    frmElasticLine_ = new FrmElasticLine(languageOffset_, this);
+    frmElasticLine_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(frmElasticLine_, &FrmElasticLine::closed, this, [this] { bElineVisible = false; });
+    frmElasticLine_->show();
+    DrawElasticLine();
+    QRect area;
+    std::optional<QSize> workArea;
+    if (GetWorkArea(area) && !area.isEmpty()) {
+        workArea = area.size();
+    }
+    if (const std::optional<int> top =
+            frmElasticLine_->PlaceElasticLineWindow(frameGeometry(), workArea)) {
+        move(x(), *top);
+    }
+}
+
+void FrmKarvela::DrawElasticLine() {
+    if (!bElineVisible || frmElasticLine_ == nullptr) {
+        return;
+    }
+    frmElasticLine_->DrawElasticline(results_.strElastLine, results_.dblDeflectionMax, kLastSample,
+                                     results_.iAtMaxDeflection, environment_.decimalSeparator);
+}
+
+void FrmKarvela::ClearElasticLine() {
+    if (frmElasticLine_ != nullptr) {
+        frmElasticLine_->ClearElasticLine();
+    }
+}
+
+}  // namespace karvela
