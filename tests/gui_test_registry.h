@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +23,7 @@ struct GuiTestRegistration {
 }  // namespace karvela::testing
 
 // Registers a QObject test class (with private slots as test functions) with the GUI test binary.
-#define KARVELA_GUI_TEST(Class)                                                   \
-    static const ::karvela::testing::GuiTestRegistration Class##Registration{     \
-        [] { return std::unique_ptr<QObject>(std::make_unique<Class>()); }}
+#define KARVELA_GUI_TEST(Class)                                                \
+    static const ::karvela::testing::GuiTestRegistration Class##Registration { \
+        [] { return std::unique_ptr<QObject>(std::make_unique<Class>()); }     \
+    }

@@ -21,13 +21,6 @@ void ClickShape(FrmKarvela& window, int scroll, int picture) {
                       Qt::LeftButton);
 }
 
-void ClickRow(QListWidget* list, int row) {
-    QVERIFY(list != nullptr && row < list->count());
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 }  // namespace
 
 class CrossSectionPanelTest : public QObject {

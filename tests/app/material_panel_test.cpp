@@ -19,13 +19,6 @@ int RowOf(QListWidget* list, const QString& text) {
     return found.isEmpty() ? -1 : list->row(found.first());
 }
 
-void ClickRow(QListWidget* list, int row) {
-    QVERIFY(list != nullptr && row >= 0 && row < list->count());
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 }  // namespace
 
 class MaterialPanelTest : public QObject {

@@ -15,13 +15,6 @@ namespace karvela::testing {
 
 namespace {
 
-void ClickRow(QListWidget* list, int row) {
-    QVERIFY(list != nullptr && row >= 0 && row < list->count());
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 QString Text(const FrmKarvela& window, const char* name) {
     if (auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name))) {
         return box->text();

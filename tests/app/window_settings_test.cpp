@@ -19,13 +19,6 @@ namespace karvela::testing {
 
 namespace {
 
-void ClickRow(QListWidget* list, int row) {
-    QVERIFY(list != nullptr && row >= 0 && row < list->count());
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 void ChooseLanguage(FrmKarvela& window, int index) {
     auto* box = Find<QComboBox>(window, "cboTaal");
     box->setCurrentIndex(index);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -105,6 +106,14 @@ inline void Retype(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
+}
+
+// Clicks a row of a list as the user would: scrolled into view, then a click on its middle.
+inline void ClickRow(QListWidget* list, int row) {
+    QVERIFY(list != nullptr && row >= 0 && row < list->count());
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
 }
 
 }  // namespace karvela::testing
