@@ -38,9 +38,6 @@ void ButtonsPanel::configure() {
     cmdCopyClipboard->setObjectName(QStringLiteral("cmdCopyClipboard"));
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton* button : {cmdCopyClipboard, cmdHelp}) {
-        button->setEnabled(false);
-    }
 }
 
 void ButtonsPanel::connectControls() {

@@ -8,8 +8,7 @@ class QPushButton;
 namespace karvela {
 
 // The button band: the elastic line, the clipboard report, help, exit, and "Save" for the
-// settings. The clipboard report and help arrive with their features and are not offered until
-// then.
+// settings.
 class ButtonsPanel : public QFrame {
     Q_OBJECT
 public:

@@ -29,6 +29,9 @@ void FooterPanel::configure(int mailLeft, int wwwLeft) {
     lblQuendal->setText(QStringLiteral("Karvela %1").arg(QStringLiteral(KARVELA_VERSION)));
     picMail->setGeometry(TwipsGeometry(mailLeft, 135, 300, 300));
     picWWW->setGeometry(TwipsGeometry(wwwLeft, 135, 300, 300));
+    for (PictureBox* link : {picMail, picWWW}) {
+        link->setCursor(Qt::PointingHandCursor);
+    }
     cboTaal->setObjectName(QStringLiteral("cboTaal"));
     cboTaal->setGeometry(TwipsGeometry(4380, 120, 1935, 330));
     cboTaal->setPlaceholderText(QStringLiteral("Select language"));

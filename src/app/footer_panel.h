@@ -10,7 +10,7 @@ namespace karvela {
 class PictureBox;
 
 // The footer band: the language box, the program's name and version, and the mail and website
-// pictures. Mailing and visiting come with their own feature.
+// pictures, which show a hand over them since a click opens a link.
 class FooterPanel : public QFrame {
     Q_OBJECT
 public:

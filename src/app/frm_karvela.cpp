@@ -18,6 +18,7 @@
 #include "app/loads_panel.h"
 #include "app/material_panel.h"
 #include "app/my_msgbox.h"
+#include "app/picture_box.h"
 #include "app/results_panel.h"
 #include "app/set_form_colors.h"
 #include "app/support_type_panel.h"
@@ -85,6 +86,14 @@ void FrmKarvela::connectControls() {
     connect(material_, &MaterialPanel::editMaterialClicked, this,
             &FrmKarvela::cmdEditMaterial_Click);
     connect(buttons_->cmdShowEline, &QPushButton::clicked, this, &FrmKarvela::cmdShowEline_Click);
+    connect(buttons_->cmdCopyClipboard, &QPushButton::clicked, this,
+            &FrmKarvela::cmdCopyClipboard_Click);
+    connect(buttons_->cmdHelp, &QPushButton::clicked, this, &FrmKarvela::cmdHelp_Click);
+    // F1 is where a desktop user looks for the manual first.
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &FrmKarvela::cmdHelp_Click);
+    connect(footer_->picWWW, &PictureBox::clicked, this, &FrmKarvela::picWWW_Click);
+    connect(footer_->picMail, &PictureBox::clicked, this, &FrmKarvela::picMail_Click);
     connect(unitSelection_, &UnitSelectionPanel::systemChosen, this, &FrmKarvela::unitSystemChosen);
     connect(unitSelection_, &UnitSelectionPanel::forceChosen, this, &FrmKarvela::forceUnitChosen);
     connect(footer_->cboTaal, &QComboBox::activated, this, [this](int) { cboTaal_Click(); });

@@ -12,6 +12,7 @@
 #include "app/window_environment.h"
 #include "i18n/string_table.h"
 #include "materials/material_file.h"
+#include "output/report_text.h"
 #include "persistence/settings_text.h"
 #include "units/units.h"
 
@@ -78,6 +79,11 @@ public:
     void ApplyLanguage(const QString& language);
     FooterPanel* footerPanel() const { return footer_; }
     ButtonsPanel* buttonsPanel() const { return buttons_; }
+    // What the clipboard report is built from: the boxes and labels as the window shows them.
+    ReportSnapshot reportSnapshot() const;
+    // The manual the help button opens: of the current language, else the last one found; empty
+    // until one is found.
+    const std::filesystem::path& helpFilePath() const { return strHelpFilePath_; }
     // The companion windows while they are open, none otherwise.
     FrmMat* materialEditor() const;
     FrmElasticLine* elasticLineWindow() const;
@@ -140,6 +146,15 @@ private:
     void DrawElasticLine();
     void ClearElasticLine();
 
+    // Report, help and links (frm_karvela_output.cpp).
+    void cmdCopyClipboard_Click();
+    // Takes the manual of `language` from Help/ beside the program when it is there.
+    void FindHelpFile(const QString& language);
+    void cmdHelp_Click();
+    void picWWW_Click();
+    void picMail_Click();
+    void openLink(std::string_view address) const;
+
     // Units (frm_karvela_units.cpp).
     void unitSystemChosen(units::UnitSystem system);
     void forceUnitChosen(units::ForceUnit force);
@@ -191,6 +206,7 @@ private:
     ResultsPanel* resultsPanel_ = nullptr;
     FooterPanel* footer_ = nullptr;
     ButtonsPanel* buttons_ = nullptr;
+    std::filesystem::path strHelpFilePath_;
     QPointer<FrmMat> frmMat_;
     QPointer<FrmElasticLine> frmElasticLine_;
 };

@@ -95,6 +95,7 @@ void FrmKarvela::ApplyLanguage(const QString& language) {
     }
     strMatPrompt_ = UiText(2057 + offset);
     FillMatProperties();
+    FindHelpFile(language);
     if (frmElasticLine_ != nullptr) {
         frmElasticLine_->SetLanguage(offset);
     }

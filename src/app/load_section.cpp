@@ -274,6 +274,27 @@ std::array<QString, kLoadRowCount> LoadSection::readLoadTexts() const {
     return texts;
 }
 
+bool LoadSection::isRowShown(LoadRow row) const {
+    return !boxes_[static_cast<int>(row)]->isHidden();
+}
+
+QString LoadSection::rowUnitText(LoadRow row) const {
+    const int r = static_cast<int>(row);
+    if (r < 2) {
+        return lengthUnits_[r]->text();
+    }
+    for (const QLabel* unit : r == static_cast<int>(LoadRow::F1) ? f1Units_ : f2Units_) {
+        if (!unit->isHidden()) {
+            return unit->text();
+        }
+    }
+    return {};
+}
+
+QString LoadSection::lengthUnitText() const {
+    return lengthUnit_->text();
+}
+
 void LoadSection::showLoadText(LoadRow row, const QString& text) {
     boxes_[static_cast<int>(row)]->setText(text);
 }

@@ -51,6 +51,11 @@ public:
     std::array<QString, kLoadRowCount> readLoadTexts() const;
     void showLoadText(LoadRow row, const QString& text);
     QLineEdit* loadBox(LoadRow row) const { return boxes_[static_cast<int>(row)]; }
+    // Whether the chosen case shows a row, and the caption of the row's unit label (the one of
+    // the row's kind for F1 and F2), as the report lists them.
+    bool isRowShown(LoadRow row) const;
+    QString rowUnitText(LoadRow row) const;
+    QString lengthUnitText() const;
     // The read-only mirrors of L and Y in sections 2 and 3.
     void showFixedLength(const QString& text);
     void showFixedPosition(const QString& text);

@@ -1,5 +1,6 @@
 #include "app/window_environment.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -18,6 +19,7 @@ WindowEnvironment WindowEnvironment::FromSystem() {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen != nullptr ? screen->availableGeometry() : QRect();
     };
+    environment.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return environment;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRect>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 
@@ -23,9 +24,12 @@ struct WindowEnvironment {
     ErrorReporter* reporter = nullptr;
     // The desktop without its panels, in pixels; an empty rectangle when it cannot be had.
     std::function<QRect()> workArea;
+    // Hands a help file, web address or mail link to the user's own program; none opens nothing.
+    // Whether that program then starts is not ours to know.
+    std::function<bool(const QUrl&)> openUrl;
 
-    // The user's locale, the program's and the documents folder, and the primary screen's work
-    // area.
+    // The user's locale, the program's and the documents folder, the primary screen's work area
+    // and the desktop's way of opening files and links.
     static WindowEnvironment FromSystem();
     // The decimal separator as one character: a locale whose separator is not one ASCII
     // character types a point.

@@ -19,12 +19,6 @@ namespace karvela::testing {
 
 namespace {
 
-void ChooseLanguage(FrmKarvela& window, int index) {
-    auto* box = Find<QComboBox>(window, "cboTaal");
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
 // Every box the settings keep, by name.
 const char* const kStoredBoxes[] = {"txtDim1UD",  "txtDim2UD",  "txtDim3UD",  "txtDim4UD",
                                     "txtIyFixed", "txteFixed",  "txtLength1", "txtXcoordinaat",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,12 +73,12 @@ inline std::filesystem::path ScratchFolder() {
     return folder;
 }
 
-// A window in a fixed locale on a fixed 1280 x 800 desktop, with its program and documents
-// folder where the test says (a fresh scratch folder when it does not).
-inline std::unique_ptr<FrmKarvela> MakeWindow(
-    ErrorReporter* reporter,
-    const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates),
-    const std::filesystem::path& folder = {}) {
+// A fixed locale on a fixed 1280 x 800 desktop, with the program and documents folder where the
+// test says (a fresh scratch folder when it does not). Nothing is opened in a browser.
+inline WindowEnvironment TestEnvironment(ErrorReporter* reporter,
+                                         const QLocale& locale = QLocale(QLocale::English,
+                                                                         QLocale::UnitedStates),
+                                         const std::filesystem::path& folder = {}) {
     WindowEnvironment environment;
     environment.programFolder = folder.empty() ? ScratchFolder() : folder;
     environment.documentsFolder = environment.programFolder;
@@ -85,9 +86,20 @@ inline std::unique_ptr<FrmKarvela> MakeWindow(
     environment.decimalSeparator = WindowEnvironment::DecimalSeparatorOf(locale);
     environment.reporter = reporter;
     environment.workArea = [] { return QRect(0, 0, 1280, 800); };
+    return environment;
+}
+
+inline std::unique_ptr<FrmKarvela> MakeWindow(const WindowEnvironment& environment) {
     auto window = std::make_unique<FrmKarvela>(environment);
     window->show();
     return window;
+}
+
+inline std::unique_ptr<FrmKarvela> MakeWindow(
+    ErrorReporter* reporter,
+    const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates),
+    const std::filesystem::path& folder = {}) {
+    return MakeWindow(TestEnvironment(reporter, locale, folder));
 }
 
 template <typename T>
@@ -106,6 +118,13 @@ inline void Retype(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
+}
+
+// Chooses entry `index` of the language box (0 English, 1 Nederlands) as the user would.
+inline void ChooseLanguage(FrmKarvela& window, int index) {
+    auto* box = Find<QComboBox>(window, "cboTaal");
+    box->setCurrentIndex(index);
+    emit box->activated(index);
 }
 
 // Clicks a row of a list as the user would: scrolled into view, then a click on its middle.

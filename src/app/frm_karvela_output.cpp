@@ -1,0 +1,185 @@
+// What leaves the window: the clipboard report, the manual and the maker's website and mail.
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QUrl>
+#include <system_error>
+
+#include "app/cross_section_panel.h"
+#include "app/footer_panel.h"
+#include "app/frm_karvela.h"
+#include "app/load_section.h"
+#include "app/loads_panel.h"
+#include "app/material_panel.h"
+#include "app/results_panel.h"
+#include "app/ui_text.h"
+#include "output/links.h"
+#include "output/report_text.h"
+#include "persistence/error_report.h"
+
+namespace karvela {
+
+namespace {
+
+constexpr int kStringDataCopied = 2065;
+constexpr int kStringNoHelpFile = 2054;
+// The classic run-time number of a file that is there but cannot be used.
+constexpr int kErrorPathFileAccess = 75;
+
+ReportValue Value(const QString& text, const QString& unit) {
+    return {ToStdString(text), ToStdString(unit)};
+}
+
+ReportValue Value(const QLabel* value, const QLabel* unit) {
+    return Value(value->text(), unit->text());
+}
+
+QString ChosenText(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    return item != nullptr ? item->text() : QString();
+}
+
+ReportCrossSectionMode ReportMode(CrossSectionChoice mode) {
+    switch (mode) {
+        case CrossSectionChoice::StandardProfile:
+            return ReportCrossSectionMode::StandardProfile;
+        case CrossSectionChoice::FixedValues:
+            return ReportCrossSectionMode::FixedValues;
+        case CrossSectionChoice::UserDefined:
+            break;
+    }
+    return ReportCrossSectionMode::UserShape;
+}
+
+bool IsHelpFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+ReportSnapshot FrmKarvela::reportSnapshot() const {
+    ReportSnapshot snapshot;
+    snapshot.languageOffset = languageOffset_;
+    snapshot.supportType = std::string(SupportTypeName(state_.SupportType));
+
+    const CrossSectionPanel& cross = *crossSection_;
+    snapshot.crossSectionMode = ReportMode(cross.readMode());
+    snapshot.profileFamily = ToStdString(ChosenText(cross.listStandardProfiles));
+    snapshot.profileSize = ToStdString(ChosenText(cross.listSPdim));
+    snapshot.profileIx = ToStdString(cross.lblIxSP->text());
+    snapshot.crossSectionName = cross_.strCrossSectionName;
+    for (int k = 0; k < 4; ++k) {
+        ReportDimension& dimension = snapshot.dimensions[static_cast<std::size_t>(k)];
+        dimension.visible = !cross.txtDimUD[k]->isHidden();
+        dimension.caption = ToStdString(cross.lblDimUD[k]->text());
+        dimension.value = Value(cross.txtDimUD[k]->text(), cross.lblUnitDim[k]->text());
+    }
+    snapshot.shapeIx = ToStdString(cross.lblIxResult->text());
+    switch (cross.readMode()) {
+        case CrossSectionChoice::StandardProfile:
+            snapshot.inertiaUnit = ToStdString(cross.lblUnitDim21->text());
+            break;
+        case CrossSectionChoice::FixedValues:
+            snapshot.inertiaUnit = ToStdString(cross.lblUnitIy->text());
+            break;
+        case CrossSectionChoice::UserDefined:
+            snapshot.inertiaUnit = ToStdString(cross.lblIxUnit->text());
+            break;
+    }
+    snapshot.typedIx = ToStdString(cross.txtIyFixed->text());
+    snapshot.typedE = Value(cross.txteFixed->text(), cross.lblUnitDim[8]->text());
+
+    const LoadSection& first = *loads_->section(0);
+    snapshot.beamLength = Value(first.txtLength1->text(), first.lengthUnitText());
+
+    const MaterialPanel& material = *material_;
+    snapshot.materialListIndex = material.listMat->currentRow();
+    snapshot.materialName = ToStdString(ChosenText(material.listMat));
+    snapshot.youngsModulus = Value(material.txtEmod->text(), material.lblUnitMpa[0]->text());
+    snapshot.maximumStress = Value(material.txtMaxStress->text(), material.lblUnitMpa[1]->text());
+
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        ReportLoad& load = snapshot.loads[static_cast<std::size_t>(slot)];
+        const LoadSection& section = *loads_->section(slot);
+        load.code = state_.loadCase(slot);
+        load.a1Visible = section.isRowShown(LoadRow::A1);
+        const auto texts = section.readLoadTexts();
+        load.a1 = Value(texts[0], section.rowUnitText(LoadRow::A1));
+        load.a2 = Value(texts[1], section.rowUnitText(LoadRow::A2));
+        load.f1 = Value(texts[2], section.rowUnitText(LoadRow::F1));
+        load.f2 = Value(texts[3], section.rowUnitText(LoadRow::F2));
+    }
+
+    const ResultsPanel& results = *resultsPanel_;
+    const auto result = [&results](ResultField field) {
+        return Value(results.valueLabel(field), results.unitLabel(field));
+    };
+    snapshot.deflectionMax = result(ResultField::DeflectionMax);
+    snapshot.deflectionMaxAt = result(ResultField::DeflectionMaxPosition);
+    snapshot.slopeMax = result(ResultField::SlopeMax);
+    snapshot.slopeMaxAt = result(ResultField::SlopeMaxPosition);
+    snapshot.stressMax = result(ResultField::StressMax);
+    snapshot.stressMaxAt = result(ResultField::StressMaxPosition);
+    snapshot.deflectionAtY = result(ResultField::DeflectionY);
+    snapshot.slopeAtY = result(ResultField::SlopeY);
+    snapshot.stressAtY = result(ResultField::StressY);
+    return snapshot;
+}
+
+void FrmKarvela::cmdCopyClipboard_Click() {
+    const std::string report = BuildReportText(reportSnapshot());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromStdString(report));
+    showMessage(UiText(kStringDataCopied + languageOffset_));
+}
+
+void FrmKarvela::FindHelpFile(const QString& language) {
+    const std::filesystem::path path =
+        environment_.programFolder / "Help" / (ToStdString(language) + ".html");
+    // A language without its own manual keeps the one found before.
+    if (IsHelpFile(path)) {
+        strHelpFilePath_ = path;
+    }
+}
+
+void FrmKarvela::cmdHelp_Click() {
+    if (!IsHelpFile(strHelpFilePath_)) {
+        showMessage(UiText(kStringNoHelpFile + languageOffset_));
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(strHelpFilePath_.string()));
+    if (!environment_.openUrl || environment_.openUrl(url) || environment_.reporter == nullptr) {
+        return;
+    }
+    // The desktop found no program for the manual: the log tells which file it was given.
+    ErrorRecord record;
+    record.procedure = "frmKarvela.cmdHelp_Click";
+    record.number = kErrorPathFileAccess;
+    record.description = "Path/File access error";
+    record.variables.emplace_back("HTMLHelpFilePath=", strHelpFilePath_.string());
+    environment_.reporter->Report(record);
+}
+
+void FrmKarvela::picWWW_Click() {
+    const bool dutch = footer_->cboTaal->currentText() == QStringLiteral("Nederlands");
+    openLink(dutch ? kWebsiteDutch : kWebsiteEnglish);
+}
+
+void FrmKarvela::picMail_Click() {
+    openLink(kMailLink);
+}
+
+// A browser or mail program that does not start is not reported: there is nothing the user could
+// do about it here.
+void FrmKarvela::openLink(std::string_view address) const {
+    if (environment_.openUrl) {
+        environment_.openUrl(QUrl(ToQString(address)));
+    }
+}
+
+}  // namespace karvela
