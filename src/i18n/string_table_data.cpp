@@ -105,6 +105,8 @@ constexpr StringTableRow kRows[] = {
      "De constante van Poisson moet tussen 0 en 0.5 liggen."},
     {2105, " Select material, change data or add new.",
      " Selecteer materiaal, wijzig gegevens of voeg toe."},
+    {2106, "The material list file could not be read, so it is not overwritten.",
+     "Het materiaalbestand kon niet gelezen worden en wordt daarom niet overschreven."},
     {2125, "Support:", "Support:"},
     {2126, "Propped", "Propped."},
     {2127, "Cantilever", "Aan 1 zijde ingeklemd."},

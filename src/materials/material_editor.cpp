@@ -45,17 +45,6 @@ constexpr int kRemoveNotFound = 2103;
 constexpr int kPoissonOutOfRange = 2104;
 constexpr int kPrompt = 2105;
 
-// A file the program could not read is kept as it is; the string table has no text for this.
-QString RefusedText(int languageOffset) {
-    return languageOffset == kLanguageOffsetDutch
-               ? QStringLiteral(
-                     "Het materiaalbestand kon niet gelezen worden en wordt daarom "
-                     "niet overschreven.")
-               : QStringLiteral(
-                     "The material list file could not be read, so it is not "
-                     "overwritten.");
-}
-
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -292,7 +281,7 @@ MaterialSaveResult FrmMat::Save() {
     const MaterialSaveResult result =
         SaveMaterialList(programFolder_, list_.strMatList, fileState_, reporter_);
     if (result == MaterialSaveResult::Refused) {
-        message_(RefusedText(languageOffset_));
+        message_(Text(kStringMaterialFileNotRead));
     }
     return result;
 }

@@ -137,7 +137,9 @@ private slots:
         Fill(editor, "Steel", "210", "235");
         QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
         QCOMPARE(messages.size(), 1);
-        QVERIFY(messages.front().contains(QStringLiteral("not overwritten")));
+        QCOMPARE(
+            messages.front(),
+            QStringLiteral("The material list file could not be read, so it is not overwritten."));
         QCOMPARE(ReadAll(Folder(dir) / "MatList.csv"), big);
     }
 
