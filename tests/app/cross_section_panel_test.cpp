@@ -23,17 +23,10 @@ void ClickShape(FrmKarvela& window, int scroll, int picture) {
 
 }  // namespace
 
-class CrossSectionPanelTest : public QObject {
+class CrossSectionPanelTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     void lastStripPositionShowsTheHollowStar() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
@@ -169,9 +162,6 @@ private slots:
         Retype(Find<QLineEdit>(*window, "txtIyFixed"), "2000");
         QVERIFY_NEAR_REL(window->beamState().Zx, 1e-4, 1e-12);
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(CrossSectionPanelTest);

@@ -36,17 +36,10 @@ bool PlotHasDrawing(const FrmElasticLine& plot) {
 
 }  // namespace
 
-class FrmKarvelaCompanionsTest : public QObject {
+class FrmKarvelaCompanionsTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     void materialEditorOpensOnceAndItsChangesReachTheMainList() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
@@ -99,9 +92,6 @@ private slots:
         QTRY_VERIFY(window->elasticLineWindow() == nullptr);
         QVERIFY(reporter.records.empty());
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(FrmKarvelaCompanionsTest);

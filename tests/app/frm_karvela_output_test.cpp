@@ -66,17 +66,10 @@ QString CopyReport(FrmKarvela& window) {
 
 }  // namespace
 
-class FrmKarvelaOutputTest : public QObject {
+class FrmKarvelaOutputTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     // The first start's cantilever, as its labels show it: every field of the report comes from
     // the right box or label, in the right order.
     void reportOfTheScreenGoesToTheClipboard() {
@@ -261,9 +254,6 @@ private slots:
                                       QUrl(QStringLiteral("mailto:info@karvela.example"))};
         QCOMPARE(links.opened, expected);
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(FrmKarvelaOutputTest);

@@ -42,17 +42,10 @@ std::array<FormattedResult, kResultFieldCount> CoreResults(const BeamState& stat
 
 }  // namespace
 
-class FrmKarvelaTest : public QObject {
+class FrmKarvelaTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     void firstStartCalculatesWithTheDefaults() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
@@ -248,9 +241,6 @@ private slots:
         const QString path = QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/frmKarvela.png");
         QVERIFY(window->grab().save(path));
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(FrmKarvelaTest);

@@ -39,17 +39,10 @@ bool Shown(const QWidget* widget) {
 
 }  // namespace
 
-class LoadsPanelTest : public QObject {
+class LoadsPanelTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     void eachSupportTypeOffersItsWholeCatalogue_data() {
         QTest::addColumn<int>("support");
         QTest::addColumn<int>("max");
@@ -228,9 +221,6 @@ private slots:
         window->setStiffness(kE, kIx, kZx);
         QCOMPARE(Shown(Find<QWidget>(*window, "framResults")), shown != 0);
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(LoadsPanelTest);

@@ -21,17 +21,10 @@ int RowOf(QListWidget* list, const QString& text) {
 
 }  // namespace
 
-class MaterialPanelTest : public QObject {
+class MaterialPanelTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     void listedMaterialShowsItsValues_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("modulus");
@@ -92,9 +85,6 @@ private slots:
         QCOMPARE(window->beamState().E, 0.0);
         QVERIFY(Find<QLabel>(*window, "lblDeflectionMaxResult")->text().isEmpty());
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(MaterialPanelTest);

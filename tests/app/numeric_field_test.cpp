@@ -29,17 +29,10 @@ void TypeKeys(QLineEdit* box, const QString& keys) {
 
 }  // namespace
 
-class NumericFieldTest : public QObject {
+class NumericFieldTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     void keysAreFilteredByTheWholeText_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("box");
@@ -128,9 +121,6 @@ private slots:
         QCOMPARE(window->beamState().slot[0].L, 0.123);
         QCOMPARE(Find<QLabel>(*window, "lblLfixed_1")->text(), length->text());
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(NumericFieldTest);

@@ -24,17 +24,10 @@ QString Text(const FrmKarvela& window, const char* name) {
 
 }  // namespace
 
-class UnitSelectionPanelTest : public QObject {
+class UnitSelectionPanelTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     void typedNumbersAreReadAgainInTheNewUnits() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
@@ -151,9 +144,6 @@ private slots:
         QCOMPARE(window->beamState().Ix, 0.15 * units::kIn4);
         QCOMPARE(Text(*window, "lblUnitIy"), QStringLiteral("in"));
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(UnitSelectionPanelTest);

@@ -9,17 +9,10 @@
 
 namespace karvela::testing {
 
-class WindowErrorLogTest : public QObject {
+class WindowErrorLogTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     // A stored text can hold what no key reaches: a number beyond a double once in base units.
     void valuesOutOfRangeAreLoggedAndKeepTheOldValue_data() {
         QTest::addColumn<QString>("box");
@@ -72,9 +65,6 @@ private slots:
                      "Een foutmelding (ErrorKarvela.log) is geschreven in 'Mijn Documenten'.")});
         QVERIFY(std::filesystem::exists(folder / "ErrorKarvela.log"));
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(WindowErrorLogTest);

@@ -27,17 +27,10 @@ const char* const kStoredBoxes[] = {"txtDim1UD",  "txtDim2UD",  "txtDim3UD",  "t
 
 }  // namespace
 
-class WindowSettingsTest : public QObject {
+class WindowSettingsTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-
-    void cleanup() {
-        QCOMPARE(guard_->takeMessages(), QStringList());
-        guard_.reset();
-    }
-
     void everyInputComesBackAfterARestart_data() {
         QTest::addColumn<QString>("locale");
         QTest::newRow("point") << "en_US";
@@ -203,9 +196,6 @@ private slots:
         QCOMPARE(reporter.records.size(), std::size_t{1});
         QVERIFY(!std::filesystem::exists(folder / "Settings.dat"));
     }
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 KARVELA_GUI_TEST(WindowSettingsTest);

@@ -56,6 +56,23 @@ private:
     QStringList messages_;
 };
 
+// Base of the window test classes: every test runs under a fresh guard and fails when a message
+// it did not take was shown.
+class GuardedWindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<ModalGuard> guard_;
+
+private slots:
+    void init() { guard_ = std::make_unique<ModalGuard>(); }
+
+    void cleanup() {
+        QCOMPARE(guard_->takeMessages(), QStringList());
+        guard_.reset();
+    }
+};
+
 class RecordingReporter : public ErrorReporter {
 public:
     void Report(const ErrorRecord& record) override { records.push_back(record); }
