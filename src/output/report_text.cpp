@@ -192,23 +192,18 @@ std::string GetLoadText(const ReportSnapshot& snapshot, int slot, int code) {
     const ReportLoad& load = snapshot.loads[slot - 1];
     switch (info->kind) {
         case LoadType::P:
-            AddLine(out, Text(snapshot, kPointForce));
-            AddValueLine(out, "F:", load.f1.text, load.f1.unit);
+        case LoadType::M: {
+            // A force and a moment differ only in their words: both sit at a1 or at the end.
+            const bool force = info->kind == LoadType::P;
+            AddLine(out, Text(snapshot, force ? kPointForce : kLocalMoment));
+            AddValueLine(out, force ? "F:" : "M:", load.f1.text, load.f1.unit);
             if (load.a1Visible) {
                 AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
             } else {
-                AddPhraseLine(out, snapshot, kForceAtEnd);
+                AddPhraseLine(out, snapshot, force ? kForceAtEnd : kMomentAtEnd);
             }
             break;
-        case LoadType::M:
-            AddLine(out, Text(snapshot, kLocalMoment));
-            AddValueLine(out, "M:", load.f1.text, load.f1.unit);
-            if (load.a1Visible) {
-                AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
-            } else {
-                AddPhraseLine(out, snapshot, kMomentAtEnd);
-            }
-            break;
+        }
         case LoadType::q:
             AddLine(out, Text(snapshot, kDistributedLoad));
             AddValueLine(out, "Q1:", load.f1.text, load.f1.unit);
