@@ -2,16 +2,19 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 
 #include "app/key_filter.h"
 #include "app/my_msgbox.h"
+#include "app/set_form_colors.h"
 #include "app/twips.h"
 #include "i18n/string_table.h"
 #include "materials/material_lines.h"
@@ -67,8 +70,18 @@ FrmMat::FrmMat(std::filesystem::path programFolder, int languageOffset, units::U
     setObjectName(QStringLiteral("frmMat"));
     setWindowTitle(QStringLiteral("Edit material list"));
     setFixedSize(TwipsToPixels(8925), TwipsToPixels(2865));
+    // A window of its own does not inherit the main window's font; its sizes were made for it.
+    if (parentWidget() != nullptr) {
+        setFont(parentWidget()->font());
+    }
     BuildControls();
     ApplyTexts();
+    SetFormColors(this);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
     (system == units::UnitSystem::Imperial ? optImperial : optSI)->setChecked(true);
     lblMatE->setText(system == units::UnitSystem::Imperial ? QStringLiteral("ksi")
                                                            : QStringLiteral("GPa"));

@@ -80,6 +80,9 @@ FrmElasticLine::FrmElasticLine(int languageOffset, QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmElasticLine"));
     setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
+    if (parentWidget() != nullptr) {
+        setFont(parentWidget()->font());  // a window of its own does not inherit it
+    }
 
     picElasticLine = new ElasticLineSurface(this);
     picElasticLine->setGeometry(TwipsToPixels(60), TwipsToPixels(-20), TwipsToPixels(11279),

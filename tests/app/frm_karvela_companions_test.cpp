@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -48,6 +49,9 @@ private slots:
         QTest::mouseClick(edit, Qt::LeftButton);
         FrmMat* editor = window->materialEditor();
         QVERIFY(editor != nullptr && editor->isVisible());
+        // The editor as the user sees it, to look at.
+        QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+        QVERIFY(editor->grab().save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/frmMat.png")));
         QTest::mouseClick(edit, Qt::LeftButton);
         QCOMPARE(window->materialEditor(), editor);
 
