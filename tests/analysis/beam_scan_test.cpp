@@ -99,6 +99,51 @@ TEST(Scan, ThreeSlotsSuperposeAndStressAtYIsTheMagnitudeOfTheSum) {
     EXPECT_NEAR(together.dblSlopeY, a.dblSlopeY + b.dblSlopeY + c.dblSlopeY, 1e-15);
 }
 
+// The maxima against a plain first-wins search of the summed lines, on beams whose lines have
+// plateaus, exact mirror ties, a peak at either end and zeros: the search may be reorganised for
+// speed, but never pick another point.
+TEST(Scan, MaximaAreTheFirstPointsOfLargestMagnitude) {
+    struct Reference {
+        double value = 0.0;
+        int index = -1;
+    };
+    const auto firstLargest = [](const std::vector<double>& line, int previous) {
+        Reference best{0.0, previous};
+        for (int i = 0; i < static_cast<int>(line.size()); ++i) {
+            if (std::fabs(best.value) < std::fabs(line[i])) {
+                best = {line[i], i};
+            }
+        }
+        return best;
+    };
+    const BeamState beams[] = {
+        MakeBeam(Support::SimpleSimple, 1.0, 0.5, {{905, 0, 0, 100.0}}),
+        MakeBeam(Support::SimpleSimple, 1.0, 0.5, {{906, 0, 0, 100.0}}),
+        MakeBeam(Support::SimpleSimple, 1.0, 0.5, {{901, 0.5, 0, 1000.0}}),
+        MakeBeam(Support::CantFree, 1.0, 0.2, {{701, 0, 0, 1000.0}}),
+        MakeBeam(Support::CantCant, 2.0, 0.7, {{605, 0.3, 1.1, 40.0}}),
+        MakeBeam(Support::SimpleSimple, 1.0, 0.5, {{901, 0.3, 0, 1.0}, {901, 0.3, 0, -1.0}}),
+        MakeBeam(Support::SimpleSimple, 3.0, 1.2,
+                 {{902, 0.4, 0, 500.0}, {910, 0.4, 1.8, 250.0, -80.0}, {904, 2.2, 0, -150.0}}),
+    };
+    for (const BeamState& state : beams) {
+        ScanResults results;
+        results.iAtMaxDeflection = 11;
+        results.iAtMaxSlope = 22;
+        results.iAtMaxStress = 33;
+        ASSERT_TRUE(Scan(state, results).ok) << state.LoadCase1;
+        const Reference w = firstLargest(results.dblDeflectionLine, 11);
+        const Reference t = firstLargest(results.dblSlopeLine, 22);
+        const Reference s = firstLargest(results.dblStressLine, 33);
+        EXPECT_EQ(results.iAtMaxDeflection, w.index) << state.LoadCase1;
+        EXPECT_EQ(results.dblDeflectionMax, w.value) << state.LoadCase1;
+        EXPECT_EQ(results.iAtMaxSlope, t.index) << state.LoadCase1;
+        EXPECT_EQ(results.dblSlopeMax, t.value) << state.LoadCase1;
+        EXPECT_EQ(results.iAtMaxStress, s.index) << state.LoadCase1;
+        EXPECT_EQ(results.dblStressMax, std::fabs(s.value)) << state.LoadCase1;
+    }
+}
+
 TEST(Scan, StressMaximumIsAMagnitude) {
     // A cantilever hogs everywhere: the largest stress is the clamp's, stored without its sign.
     ScanResults results;
