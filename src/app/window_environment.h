@@ -24,8 +24,8 @@ struct WindowEnvironment {
     ErrorReporter* reporter = nullptr;
     // The desktop without its panels, in pixels; an empty rectangle when it cannot be had.
     std::function<QRect()> workArea;
-    // Hands a help file, web address or mail link to the user's own program; none opens nothing.
-    // Whether that program then starts is not ours to know.
+    // Hands a help file, web address or mail link to the user's own program: false when the
+    // desktop has none for it. None set opens nothing.
     std::function<bool(const QUrl&)> openUrl;
 
     // The user's locale, the program's and the documents folder, the primary screen's work area
