@@ -1,10 +1,7 @@
 #include "analysis/beam_scan.h"
 
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "analysis/input_check.h"
 #include "analysis/loading_functions.h"
@@ -96,76 +93,6 @@ void ReportLineOverflow(const BeamState& state, const ScanResults& results, int 
     ReportOverflow(state, &slot, slot.L * index / kScanIntervals, index, "7", options);
 }
 
-// The three slots' lines added point by point. Plain pointers that cannot alias, so the compiler
-// adds several points per instruction.
-void SumLines(const std::array<const double*, kSlotCount>& slots, double* __restrict sum) {
-    const double* __restrict one = slots[0];
-    const double* __restrict two = slots[1];
-    const double* __restrict three = slots[2];
-    for (int i = 0; i < kScanPoints; ++i) {
-        sum[i] = one[i] + two[i] + three[i];
-    }
-}
-
-void SumSlotLines(ScanResults& results) {
-    const auto& lines = results.slotLines;
-    SumLines({lines[0].deflection.data(), lines[1].deflection.data(), lines[2].deflection.data()},
-             results.dblDeflectionLine.data());
-    SumLines({lines[0].slope.data(), lines[1].slope.data(), lines[2].slope.data()},
-             results.dblSlopeLine.data());
-    SumLines({lines[0].stress.data(), lines[1].stress.data(), lines[2].stress.data()},
-             results.dblStressLine.data());
-}
-
-// The value of largest magnitude and its index. Strict comparison: among equal magnitudes the
-// point nearest x = 0 wins, and a line of zeros leaves the maximum at 0 and the index as it was.
-// Four interleaved searches without branches, so the compiler can run them side by side; their
-// winners are then compared by magnitude and, on a tie, by the lower index.
-void FindMaximum(const std::vector<double>& line, double& maximum, std::int16_t& index) {
-    constexpr int kLanes = 4;
-    std::array<double, kLanes> best{};
-    std::array<double, kLanes> bestSize{};
-    std::array<int, kLanes> at{};
-    at.fill(index);
-    const double* values = line.data();
-    const int whole = kScanPoints / kLanes * kLanes;
-    for (int i = 0; i < whole; i += kLanes) {
-        for (int k = 0; k < kLanes; ++k) {
-            const double value = values[i + k];
-            const double size = std::fabs(value);
-            const bool larger = bestSize[k] < size;
-            best[k] = larger ? value : best[k];
-            bestSize[k] = larger ? size : bestSize[k];
-            at[k] = larger ? i + k : at[k];
-        }
-    }
-    double winner = 0.0;
-    int winnerAt = index;
-    for (int k = 0; k < kLanes; ++k) {
-        const double size = std::fabs(winner);
-        if (size < bestSize[k] || (size == bestSize[k] && size > 0.0 && at[k] < winnerAt)) {
-            winner = best[k];
-            winnerAt = at[k];
-        }
-    }
-    for (int i = whole; i < kScanPoints; ++i) {
-        if (std::fabs(winner) < std::fabs(values[i])) {
-            winner = values[i];
-            winnerAt = i;
-        }
-    }
-    maximum = winner;
-    index = static_cast<std::int16_t>(winnerAt);
-}
-
-void FindMaxima(ScanResults& results) {
-    FindMaximum(results.dblDeflectionLine, results.dblDeflectionMax, results.iAtMaxDeflection);
-    FindMaximum(results.dblSlopeLine, results.dblSlopeMax, results.iAtMaxSlope);
-    // Stress is reported as a magnitude.
-    FindMaximum(results.dblStressLine, results.dblStressMax, results.iAtMaxStress);
-    results.dblStressMax = std::fabs(results.dblStressMax);
-}
-
 ScanOutcome Failure(std::string message) {
     return {false, std::move(message)};
 }
@@ -248,8 +175,31 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
     results.dblSlopeY = atY[0].slope + atY[1].slope + atY[2].slope;
     results.dblStressY = std::fabs(atY[0].stress + atY[1].stress + atY[2].stress);
 
-    SumSlotLines(results);
-    FindMaxima(results);
+    const auto& one = results.slotLines[0];
+    const auto& two = results.slotLines[1];
+    const auto& three = results.slotLines[2];
+    // Strict comparisons: among equal magnitudes the point nearest x = 0 wins, and a line of
+    // zeros leaves its maximum at 0 with the index of the previous run.
+    for (int i = 0; i < kScanPoints; ++i) {
+        const double w = one.deflection[i] + two.deflection[i] + three.deflection[i];
+        const double t = one.slope[i] + two.slope[i] + three.slope[i];
+        const double sigma = one.stress[i] + two.stress[i] + three.stress[i];
+        results.dblDeflectionLine[i] = w;
+        results.dblSlopeLine[i] = t;
+        results.dblStressLine[i] = sigma;
+        if (std::fabs(results.dblDeflectionMax) < std::fabs(w)) {
+            results.dblDeflectionMax = w;
+            results.iAtMaxDeflection = static_cast<std::int16_t>(i);
+        }
+        if (std::fabs(results.dblSlopeMax) < std::fabs(t)) {
+            results.dblSlopeMax = t;
+            results.iAtMaxSlope = static_cast<std::int16_t>(i);
+        }
+        if (results.dblStressMax < std::fabs(sigma)) {
+            results.dblStressMax = std::fabs(sigma);
+            results.iAtMaxStress = static_cast<std::int16_t>(i);
+        }
+    }
     // The slots' lines are finite, so a sum can only overflow to infinity, which the maxima catch.
     if (!std::isfinite(results.dblDeflectionMax) || !std::isfinite(results.dblSlopeMax) ||
         !std::isfinite(results.dblStressMax) ||
