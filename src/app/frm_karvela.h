@@ -131,6 +131,7 @@ private:
     void listSPdim_Click();
     void FillSPlabels(int row);
     void showIxResult(CrossSectionPanel::IxDisplay display, double metres4);
+    void takeSectionOf(CrossSectionChoice mode);
     void takeActiveSection();
     void applyCrossSectionSettings(const SettingsToApply& settings);
 

@@ -25,22 +25,12 @@ const char* LengthUnitName(units::UnitSystem system) {
 
 void FrmKarvela::crossSectionModeChosen(CrossSectionChoice mode) {
     crossSection_->showModePanel(mode);
-    switch (mode) {
-        case CrossSectionChoice::UserDefined:
-            RefreshDimsUD();
-            state_.Ix = cross_.dblIxUD;
-            state_.Zx = cross_.dblZxUD;
-            break;
-        case CrossSectionChoice::StandardProfile:
-            state_.Ix = cross_.dblIxSP;
-            state_.Zx = cross_.dblZxSP;
-            break;
-        case CrossSectionChoice::FixedValues:
-            ShowResultsFrame();
-            state_.Ix = cross_.dblIxFixed;
-            state_.Zx = cross_.dblZxFixed;
-            break;
+    if (mode == CrossSectionChoice::UserDefined) {
+        RefreshDimsUD();
+    } else if (mode == CrossSectionChoice::FixedValues) {
+        ShowResultsFrame();
     }
+    takeSectionOf(mode);
     applyRecalculationRule();
 }
 
@@ -189,9 +179,9 @@ void FrmKarvela::FillSPlabels(int row) {
     crossSection_->showProfileValues(values, QString::fromLatin1(LengthUnitName(system_)));
 }
 
-// Ix and Zx of the active mode, after every box has been read again.
-void FrmKarvela::takeActiveSection() {
-    switch (crossSection_->readMode()) {
+// The section the beam uses: the one `mode` keeps.
+void FrmKarvela::takeSectionOf(CrossSectionChoice mode) {
+    switch (mode) {
         case CrossSectionChoice::StandardProfile:
             state_.Ix = cross_.dblIxSP;
             state_.Zx = cross_.dblZxSP;
@@ -202,12 +192,19 @@ void FrmKarvela::takeActiveSection() {
             break;
         case CrossSectionChoice::FixedValues:
             state_.Ix = cross_.dblIxFixed;
-            if (cross_.dbleFixed > 0.0 && std::isfinite(cross_.dblIxFixed / cross_.dbleFixed)) {
-                cross_.dblZxFixed = cross_.dblIxFixed / cross_.dbleFixed;
-            }
             state_.Zx = cross_.dblZxFixed;
             break;
     }
+}
+
+// Ix and Zx of the active mode, after every box has been read again.
+void FrmKarvela::takeActiveSection() {
+    const CrossSectionChoice mode = crossSection_->readMode();
+    if (mode == CrossSectionChoice::FixedValues && cross_.dbleFixed > 0.0 &&
+        std::isfinite(cross_.dblIxFixed / cross_.dbleFixed)) {
+        cross_.dblZxFixed = cross_.dblIxFixed / cross_.dbleFixed;
+    }
+    takeSectionOf(mode);
 }
 
 // Stored cross-section lines, each through the control that shows it.
