@@ -1,5 +1,6 @@
 #include "app/my_msgbox.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +28,16 @@ private slots:
         QVERIFY(box.cmdOK->geometry().bottom() < box.height());
         QVERIFY(box.cmdOK->geometry().top() > box.lblMsgBox->geometry().bottom());
         QVERIFY(box.cmdOK->isDefault());
+    }
+
+    // The message of a copied report as the main window shows it, to look at.
+    void rendersWithTheWindowsFont() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        MyMsgbox box(QStringLiteral("Data copied to the Clipboard."), window.get());
+        QCOMPARE(box.font(), window->font());
+        QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+        QVERIFY(box.grab().save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/MyMsgbox.png")));
     }
 
     void okClosesIt() {
