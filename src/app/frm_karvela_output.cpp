@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kStringDataCopied = 2065;
 constexpr int kStringNoHelpFile = 2054;
-// The classic run-time number of a file that is there but cannot be used.
-constexpr int kErrorPathFileAccess = 75;
 
 ReportValue Value(const QString& text, const QString& unit) {
     return {ToStdString(text), ToStdString(unit)};
@@ -160,7 +158,7 @@ void FrmKarvela::cmdHelp_Click() {
     ErrorRecord record;
     record.procedure = "frmKarvela.cmdHelp_Click";
     record.number = kErrorPathFileAccess;
-    record.description = "Path/File access error";
+    record.description = kErrorPathFileAccessText;
     record.variables.emplace_back("HTMLHelpFilePath=", strHelpFilePath_.string());
     environment_.reporter->Report(record);
 }

@@ -13,6 +13,9 @@ inline constexpr int kErrorOverflow = 6;
 inline constexpr const char* kErrorOverflowText = "Overflow";
 inline constexpr int kErrorDivisionByZero = 11;
 inline constexpr const char* kErrorDivisionByZeroText = "Division by zero";
+// A file that is there but cannot be used as asked.
+inline constexpr int kErrorPathFileAccess = 75;
+inline constexpr const char* kErrorPathFileAccessText = "Path/File access error";
 
 // How the error line of a record is written.
 enum class ErrorLineForm {

@@ -41,7 +41,7 @@ FileError FileErrorFrom(int systemError) {
         case EBUSY:
         case ETXTBSY:
         case EEXIST:
-            return {75, "Path/File access error"};
+            return {kErrorPathFileAccess, kErrorPathFileAccessText};
         case ENAMETOOLONG:
         case EINVAL:
             return {52, "Bad file name or number"};
