@@ -93,6 +93,14 @@ void ReportLineOverflow(const BeamState& state, const ScanResults& results, int 
     ReportOverflow(state, &slot, slot.L * index / kScanIntervals, index, "7", options);
 }
 
+// The slot with the positions the input check took as lying at L (BeyondEnd) put exactly there.
+LoadSlot PlacedOnBeam(LoadSlot slot) {
+    for (double* position : {&slot.X, &slot.PosP, &slot.PosM, &slot.PosQ1, &slot.PosQ2}) {
+        *position = OnBeam(*position, slot.L);
+    }
+    return slot;
+}
+
 ScanOutcome Failure(std::string message) {
     return {false, std::move(message)};
 }
@@ -132,7 +140,7 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
         }
         const std::string slotSuffix = " X" + std::to_string(s + 1) + ".";
         // A working copy: the substitute loads of the overhang cases never reach the state.
-        LoadSlot slot = state.slot[s];
+        LoadSlot slot = PlacedOnBeam(state.slot[s]);
         double savedPos = 0.0;
         double savedP = 0.0;
         InitializeSpecialCase(code, savedPos, savedP, slot);

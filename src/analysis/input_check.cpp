@@ -1,10 +1,20 @@
 #include "analysis/input_check.h"
 
+#include <cmath>
+
 namespace karvela {
+
+bool BeyondEnd(double position, double L) {
+    return position > L + kEndTolerance * std::fabs(L);
+}
+
+double OnBeam(double position, double L) {
+    return position > L && !BeyondEnd(position, L) ? L : position;
+}
 
 bool CheckInput(const BeamState& state, const AnalysisTexts& texts, std::string& message) {
     const LoadSlot& first = state.slot[0];
-    if (first.X > first.L) {
+    if (BeyondEnd(first.X, first.L)) {
         message = texts.seeLoadCase + " 1:  X > L";
         return false;
     }
@@ -13,14 +23,15 @@ bool CheckInput(const BeamState& state, const AnalysisTexts& texts, std::string&
     for (int s = 0; s < kSlotCount; ++s) {
         const LoadSlot& slot = state.slot[s];
         if (state.loadCase(s) != 0 &&
-            (slot.PosP > slot.L || slot.PosM > slot.L || slot.PosQ1 > slot.L)) {
+            (BeyondEnd(slot.PosP, slot.L) || BeyondEnd(slot.PosM, slot.L) ||
+             BeyondEnd(slot.PosQ1, slot.L))) {
             message = texts.seeLoadCase + " " + std::to_string(s + 1) + ":  A1 > L";
             return false;
         }
     }
     for (int s = 0; s < kSlotCount; ++s) {
         const LoadSlot& slot = state.slot[s];
-        if (state.loadCase(s) != 0 && slot.PosQ2 > slot.L) {
+        if (state.loadCase(s) != 0 && BeyondEnd(slot.PosQ2, slot.L)) {
             message = texts.seeLoadCase + " " + std::to_string(s + 1) + ":  A1 + A2 > L";
             return false;
         }

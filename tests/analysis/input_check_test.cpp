@@ -41,12 +41,39 @@ TEST(CheckInput, ReportsTheFirstFailingTestInItsOrder) {
         {"an empty slot is not checked",
          MakeBeam(simple, 1.0, 0.5, {{901, 0.5, 0, 1.0}, {0}, {0, 9.0, 9.0}}), "Undetected error"},
         {"no stiffness", MakeBeam(simple, 1.0, 0.5, {{901, 0.5, 0, 1.0}}, 2.1e11, 0.0), "EI <= 0"},
+        // 0.1 + 0.2 is one unit in the last place above 0.3.
+        {"a load ending at L up to rounding", MakeBeam(simple, 0.3, 0.1, {{909, 0.1, 0.2, 1.0}}),
+         "Undetected error"},
+        {"Y at L up to rounding", MakeBeam(simple, 0.3, 0.1 + 0.2, {{901, 0.1, 0, 1.0}}),
+         "Undetected error"},
+        {"a start at L up to rounding", MakeBeam(simple, 0.3, 0.1, {{901, 0.1 + 0.2, 0, 1.0}}),
+         "Undetected error"},
+        {"a load ending a little more than rounding beyond L",
+         MakeBeam(simple, 0.3, 0.1, {{909, 0.1, 0.2 + 1e-15, 1.0}}),
+         "See load case 1:  A1 + A2 > L"},
+        {"Y a little more than rounding beyond L",
+         MakeBeam(simple, 0.3, 0.3 + 1e-15, {{901, 0.1, 0, 1.0}}), "See load case 1:  X > L"},
         {"a negative position is left to the scan",
          MakeBeam(simple, 1.0, -0.5, {{901, -0.2, 0, 1.0}}), "Undetected error"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(Check(row.state), row.message);
+    }
+}
+
+// Whole and tenth millimetres typed into a1 and a2 whose sum is the typed length: none is refused.
+TEST(CheckInput, AcceptsEveryMillimetrePairThatAddsUpToTheLength) {
+    const EntryUnits millimetres{0.001, {1.0, 1.0}};
+    for (int length = 1; length <= 600; ++length) {
+        for (int a1 = 0; a1 <= length; ++a1) {
+            BeamState state = MakeBeam(Support::SimpleSimple, 0.0, 0.0, {});
+            EnterLength(state, length / 10.0, millimetres);
+            PickLoadCase(state, 0, 909, {a1 / 10.0, (length - a1) / 10.0, 1.0, 0.0}, millimetres);
+            std::string message;
+            ASSERT_TRUE(CheckInput(state, EnglishAnalysisTexts(), message))
+                << length / 10.0 << " mm = " << a1 / 10.0 << " + " << (length - a1) / 10.0;
+        }
     }
 }
 

@@ -66,6 +66,14 @@ TEST(KarvelaCalc, BatchAnswersEachCaseInOrder) {
     EXPECT_NEAR(results[3]["deflectionMax"].get<double>(), 1000.0 / (8.0 * 10000.0), 1e-12);
 }
 
+// 0.1 + 0.2 is one unit in the last place above 0.3: the load still ends at the beam's end.
+TEST(KarvelaCalc, ALoadEndingAtTheEndUpToRoundingIsAccepted) {
+    const json result =
+        RunOk(json::parse(R"({"support":"SimpleSimple","E":2.1e11,"Ix":8e-6,"Zx":8e-5,"L":0.3,)"
+                          R"("loads":[{"case":909,"a1":0.1,"a2":0.2,"F1":1000}]})"));
+    EXPECT_TRUE(result["ok"].get<bool>()) << result;
+}
+
 TEST(KarvelaCalc, EmptyBatchGivesEmptyArray) {
     EXPECT_EQ(RunOk(json::array()), json::array());
 }
