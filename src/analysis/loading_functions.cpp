@@ -2,30 +2,53 @@
 
 namespace karvela {
 
+double DistributedLength(const LoadSlot& slot) {
+    const double h = slot.PosQ2 - slot.PosQ1;
+    return slot.dblA2 != 0.0 && slot.PosQ1 + slot.dblA2 == slot.PosQ2 ? slot.dblA2 : h;
+}
+
 LoadCoefficients MakeLoadCoefficients(double EI, const LoadSlot& slot) {
     LoadCoefficients c{};
     c.PosP = slot.PosP;
     c.PosM = slot.PosM;
-    c.PosQ1 = slot.PosQ1;
-    c.PosQ2 = slot.PosQ2;
     c.P = slot.P;
     c.M = slot.M;
-    const double h = slot.PosQ2 - slot.PosQ1;
-    if (h != 0.0) {
+    c.start = c.end = c.centre = slot.PosQ1;
+    const double h = DistributedLength(slot);
+    if (slot.PosQ2 != slot.PosQ1 && h != 0.0) {
         c.Q1 = slot.Q1;
         c.Q2 = slot.Q2;
-        c.ramp = (slot.Q2 - slot.Q1) / h;
+        const double d = slot.Q2 - slot.Q1;
+        c.ramp = d / h;
+        c.h2 = h * h;
+        c.centre = slot.PosQ1 + 0.5 * h;
+        c.total = 0.5 * (slot.Q1 + slot.Q2) * h;
+        c.firstMoment = d * c.h2 / 12.0;
+        if (h > 0.0) {
+            c.start = slot.PosQ1;
+            c.end = slot.PosQ2;
+            c.startQ = slot.Q1;
+        } else {
+            // A negative length: the bracket form's terms then grow from PosQ2 with the opposite
+            // sign, and the forms behind the end hold as they are.
+            c.start = slot.PosQ2;
+            c.end = slot.PosQ1;
+            c.startQ = -slot.Q2;
+            c.ramp = -c.ramp;
+        }
     }
     c.wP = c.P / (6.0 * EI);
     c.wM = c.M / (2.0 * EI);
     c.wRamp = c.ramp / (120.0 * EI);
-    c.wQ1 = c.Q1 / (24.0 * EI);
-    c.wQ2 = c.Q2 / (24.0 * EI);
+    c.wStart = c.startQ / (24.0 * EI);
+    c.wTotal = c.total / (6.0 * EI);
+    c.wMoment = c.firstMoment / (6.0 * EI);
     c.tP = c.P / (2.0 * EI);
     c.tM = c.M / EI;
     c.tRamp = c.ramp / (24.0 * EI);
-    c.tQ1 = c.Q1 / (6.0 * EI);
-    c.tQ2 = c.Q2 / (6.0 * EI);
+    c.tStart = c.startQ / (6.0 * EI);
+    c.tTotal = c.total / (2.0 * EI);
+    c.tMoment = c.firstMoment / EI;
     return c;
 }
 

@@ -24,17 +24,35 @@ struct InitialValues {
 // The slot's loads reduced to polynomial coefficients for one bending stiffness EI (N.m^2), with
 // the constant divisors folded in, so that a point costs multiplications only. A distributed
 // load whose length PosQ2 - PosQ1 is exactly zero contributes nothing.
+//
+// The distributed load is written in two forms. From its start to its end the terms grow from
+// the start: ramp o^5 / 120EI + q(start) o^4 / 24EI, with o = x - start. Behind its end it acts
+// through its total T and its first moment about its centre, with u = x - centre:
+//   Fw = [T u (u^2 + h^2/4) - D (3u^2 + 0.15 h^2)] / 6EI,   D = (Q2 - Q1) h^2 / 12,
+// which is the same polynomial as the bracket form (o^5 - r^5) / h ... without its cancellation:
+// a load of a micrometre on a beam of metres keeps all its digits.
 struct LoadCoefficients {
-    double PosP, PosM, PosQ1, PosQ2;
-    double P, M, Q1, Q2;  // N, N.m, N/m (Q1, Q2 zero for a load without length)
-    double ramp;          // (Q2 - Q1) / length of the distributed load, N/m^2
-    // Deflection terms: P / 6EI, M / 2EI, ramp / 120EI, Q1 / 24EI, Q2 / 24EI.
-    double wP, wM, wRamp, wQ1, wQ2;
-    // Rotation terms: P / 2EI, M / EI, ramp / 24EI, Q1 / 6EI, Q2 / 6EI.
-    double tP, tM, tRamp, tQ1, tQ2;
+    double PosP, PosM;
+    double P, M;  // N, N.m
+    // Distributed load: nonzero only when it has a length.
+    double Q1, Q2;        // N/m at PosQ1 and PosQ2 (zero for a load without length)
+    double start, end;    // m, the lower and the upper of PosQ1 and PosQ2
+    double centre;        // m, midway between them
+    double h2;            // m^2, the squared length
+    double total;         // N, T = (Q1 + Q2) / 2 times the length (signed with PosQ2 - PosQ1)
+    double firstMoment;   // N.m, D = (Q2 - Q1) h^2 / 12
+    double ramp, startQ;  // N/m^2 and N/m, the intensity grows as startQ + ramp o from start
+    // Deflection terms: P / 6EI, M / 2EI, ramp / 120EI, startQ / 24EI, T / 6EI, D / 6EI.
+    double wP, wM, wRamp, wStart, wTotal, wMoment;
+    // Rotation terms: P / 2EI, M / EI, ramp / 24EI, startQ / 6EI, T / 2EI, D / EI.
+    double tP, tM, tRamp, tStart, tTotal, tMoment;
 };
 
 LoadCoefficients MakeLoadCoefficients(double EI, const LoadSlot& slot);
+
+// The length of the slot's distributed load. The length as entered when the end was made from
+// it: the difference of the two positions loses the digits of a short load far along the beam.
+double DistributedLength(const LoadSlot& slot);
 
 // Which load terms a slot carries. A slot holds one load kind and zeros for the others, so the
 // scan evaluates only the terms that can be non-zero; a skipped term would add exactly 0.
@@ -66,14 +84,18 @@ inline LoadingFunctions EvaluateLoading(const LoadCoefficients& c, double x) {
         f.Fm -= c.M * hM;
     }
     if constexpr (kDistributed) {
-        const double o = x < c.PosQ1 ? 0.0 : x - c.PosQ1;
-        const double r = x < c.PosQ2 ? 0.0 : x - c.PosQ2;
-        const double o2 = o * o, o3 = o2 * o, o4 = o3 * o;
-        const double r2 = r * r, r3 = r2 * r, r4 = r3 * r;
-        f.Fw += c.wRamp * (o4 * o - r4 * r) + (c.wQ1 * o4 - c.wQ2 * r4);
-        f.Ft -= c.tRamp * (o4 - r4) + (c.tQ1 * o3 - c.tQ2 * r3);
-        f.Fv -= c.ramp * (o2 - r2) * 0.5 + c.Q1 * o - c.Q2 * r;
-        f.Fm -= c.ramp * (o3 - r3) * (1.0 / 6.0) + (c.Q1 * o2 - c.Q2 * r2) * 0.5;
+        // Both forms are computed and one is selected, so the scan's loop has no branch.
+        const double o = x < c.start ? 0.0 : x - c.start;
+        const double o2 = o * o, o3 = o2 * o;
+        const double u = x - c.centre, u2 = u * u;
+        const bool behind = !(x < c.end);
+        f.Fw += behind ? c.wTotal * u * (u2 + 0.25 * c.h2) - c.wMoment * (3.0 * u2 + 0.15 * c.h2)
+                       : (c.wRamp * o + c.wStart) * o3 * o;
+        f.Ft -= behind ? c.tTotal * (u2 + c.h2 * (1.0 / 12.0)) - c.tMoment * u
+                       : (c.tRamp * o + c.tStart) * o3;
+        f.Fv -= behind ? c.total : (c.ramp * 0.5 * o + c.startQ) * o;
+        f.Fm -=
+            behind ? c.total * u - c.firstMoment : (c.ramp * (1.0 / 6.0) * o + c.startQ * 0.5) * o2;
     }
     return f;
 }

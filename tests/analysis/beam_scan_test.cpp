@@ -8,6 +8,7 @@
 
 #include "analysis/beam_fixture.h"
 #include "persistence/error_report.h"
+#include "support/exact_rational.h"
 #include "support/near_equal.h"
 
 namespace karvela {
@@ -252,6 +253,150 @@ TEST(Scan, RefusedInputLeavesZeroResultsAndTheMessage) {
     EXPECT_EQ(outcome.message, "See load case 1:  A1 > L");
     EXPECT_EQ(results.dblDeflectionMax, 0.0);
     EXPECT_TRUE(results.strElastLine.empty());
+}
+
+// 0.1 + 0.2 is one unit in the last place above 0.3: the load is taken as reaching the end, and
+// a force put there acts on the end's point as the end-load case's force does.
+TEST(Scan, ALoadEndingAtTheEndUpToRoundingIsCalculatedAtTheEnd) {
+    ScanResults sum, exact;
+    ASSERT_TRUE(
+        Scan(MakeBeam(Support::SimpleSimple, 0.3, 0.15, {{909, 0.1, 0.2, 1000.0}}), sum).ok);
+    ASSERT_TRUE(
+        Scan(MakeBeam(Support::SimpleSimple, 0.3, 0.15, {{909, 0.1, 0.19999999999999998, 1000.0}}),
+             exact)
+            .ok);
+    EXPECT_NEAR_REL(sum.dblDeflectionMax, exact.dblDeflectionMax, 1e-14);
+    EXPECT_EQ(sum.iAtMaxDeflection, exact.iAtMaxDeflection);
+    EXPECT_NEAR_REL(sum.dblStressY, exact.dblStressY, 1e-14);
+
+    ScanResults nearEnd, atEnd;
+    ASSERT_TRUE(
+        Scan(MakeBeam(Support::CantFree, 0.3, 0.1 + 0.2, {{702, 0.1 + 0.2, 0, 1000.0}}), nearEnd)
+            .ok);
+    ASSERT_TRUE(Scan(MakeBeam(Support::CantFree, 0.3, 0.3, {{701, 0, 0, 1000.0}}), atEnd).ok);
+    EXPECT_EQ(nearEnd.dblDeflectionMax, atEnd.dblDeflectionMax);
+    EXPECT_EQ(nearEnd.dblDeflectionY, atEnd.dblDeflectionY);
+    EXPECT_EQ(nearEnd.dblStressMax, atEnd.dblStressMax);
+}
+
+// Deflection, slope and bending moment at x of a beam carrying one linear load from a to a + h
+// (q1 to q2), by the loading functions and support solutions of the method of initial parameters,
+// in exact arithmetic: the reference for the rounding of the program's forms of the same algebra.
+struct ExactPoint {
+    testing::Rational deflection, slope, moment;
+};
+
+ExactPoint ExactLinearLoad(Support support, double length, double stiffness, double a, double h,
+                           double q1, double q2, double position) {
+    using testing::Rational;
+    const Rational L = length, EI = stiffness, x0 = position, start = a, span = h;
+    const Rational end = start + span, Q1 = q1, Q2 = q2, d = Q2 - Q1;
+    const auto bracket = [](const Rational& x, const Rational& at) {
+        return x < at ? Rational(0.0) : x - at;
+    };
+    const auto power = [](const Rational& base, int n) {
+        Rational result = 1.0;
+        for (int k = 0; k < n; ++k) {
+            result = result * base;
+        }
+        return result;
+    };
+    struct Loading {
+        Rational Fw, Ft, Fv, Fm;
+    };
+    const auto loading = [&](const Rational& x) {
+        const Rational o = bracket(x, start), r = bracket(x, end);
+        return Loading{
+            d * (power(o, 5) - power(r, 5)) / (Rational(120.0) * EI * span) +
+                (Q1 * power(o, 4) - Q2 * power(r, 4)) / (Rational(24.0) * EI),
+            -(d * (power(o, 4) - power(r, 4)) / (Rational(24.0) * EI * span)) -
+                (Q1 * power(o, 3) - Q2 * power(r, 3)) / (Rational(6.0) * EI),
+            -(d * (power(o, 2) - power(r, 2)) / (Rational(2.0) * span)) - Q1 * o + Q2 * r,
+            -(d * (power(o, 3) - power(r, 3)) / (Rational(6.0) * span)) -
+                (Q1 * power(o, 2) - Q2 * power(r, 2)) / Rational(2.0)};
+    };
+    const Loading atL = loading(L);
+    Rational rotation0 = 0.0, shear0 = 0.0, moment0 = 0.0;
+    switch (support) {
+        case Support::SimpleSimple:
+            rotation0 = atL.Fw / L + L * atL.Fm / (Rational(6.0) * EI);
+            shear0 = -(atL.Fm / L);
+            break;
+        case Support::CantFree:
+            shear0 = -atL.Fv;
+            moment0 = L * atL.Fv - atL.Fm;
+            break;
+        case Support::CantSimple:
+            shear0 = -(Rational(3.0) * EI * atL.Fw / power(L, 3)) -
+                     Rational(3.0) * atL.Fm / (Rational(2.0) * L);
+            moment0 = Rational(3.0) * EI * atL.Fw / power(L, 2) + atL.Fm / Rational(2.0);
+            break;
+        case Support::CantCant:
+            shear0 = -(Rational(12.0) * EI * atL.Fw / power(L, 3)) -
+                     Rational(6.0) * EI * atL.Ft / power(L, 2);
+            moment0 = Rational(6.0) * EI * atL.Fw / power(L, 2) + Rational(2.0) * EI * atL.Ft / L;
+            break;
+        case Support::None:
+            break;
+    }
+    const Loading f = loading(x0);
+    return {-(rotation0 * x0) - shear0 * power(x0, 3) / (Rational(6.0) * EI) -
+                moment0 * power(x0, 2) / (Rational(2.0) * EI) + f.Fw,
+            rotation0 + shear0 * power(x0, 2) / (Rational(2.0) * EI) + moment0 * x0 / EI + f.Ft,
+            moment0 + shear0 * x0 + f.Fm};
+}
+
+// A linear load of a nanometre to metres, 3 m along a 10 m beam: every value keeps at least 30
+// correct bits (relative error below 1e-9) and, for ordinary lengths, 40 (below 1e-12), at
+// positions before, behind and, for the long loads, inside the load. Where the exact value is
+// zero or nearly so (the moment behind a cantilever's load) the error is taken relative to a
+// thousandth of the line's largest magnitude.
+TEST(Scan, ShortLinearLoadsKeepTheirDigits) {
+    struct Beam {
+        Support support;
+        std::int16_t code;
+    };
+    const Beam supports[] = {{Support::SimpleSimple, 910},
+                             {Support::CantFree, 708},
+                             {Support::CantSimple, 808},
+                             {Support::CantCant, 606}};
+    struct Length {
+        double a2;
+        int bits;
+    };
+    const Length lengths[] = {{1e-8, 30}, {1e-7, 30}, {1e-6, 30}, {1e-4, 30},
+                              {0.5, 40},  {2.0, 40},  {5.0, 40},  {7.0, 40}};
+    const double L = 10.0, a1 = 3.0, E = 2.1e11, Ix = 8.356e-6;
+    for (const Beam& row : supports) {
+        for (const Length& length : lengths) {
+            for (const double Y : {2.0, 5.0, 9.5}) {
+                SCOPED_TRACE(std::to_string(row.code) + " a2 = " + std::to_string(length.a2) +
+                             " Y = " + std::to_string(Y));
+                ScanResults results;
+                const BeamState state =
+                    MakeBeam(row.support, L, Y, {{row.code, a1, length.a2, 0.0, 1e6}}, E, Ix, 1.0);
+                ASSERT_TRUE(Scan(state, results).ok);
+                const ExactPoint exact =
+                    ExactLinearLoad(row.support, L, E * Ix, a1, length.a2, 0.0, 1e6, Y);
+                const int i = static_cast<int>(Y / L * kScanIntervals);
+                const double wScale = 1e-3 * results.dblDeflectionMax;
+                const double tScale = 1e-3 * results.dblSlopeMax;
+                const double mScale = 1e-3 * results.dblStressMax;
+                EXPECT_TRUE(exact.deflection.Matches(results.dblDeflectionY, length.bits, wScale))
+                    << results.dblDeflectionY << " exact " << exact.deflection.Approximate();
+                EXPECT_TRUE(
+                    exact.deflection.Matches(results.dblDeflectionLine[i], length.bits, wScale))
+                    << results.dblDeflectionLine[i] << " exact " << exact.deflection.Approximate();
+                EXPECT_TRUE(exact.slope.Matches(results.dblSlopeY, length.bits, tScale))
+                    << results.dblSlopeY << " exact " << exact.slope.Approximate();
+                EXPECT_TRUE(exact.slope.Matches(results.dblSlopeLine[i], length.bits, tScale))
+                    << results.dblSlopeLine[i] << " exact " << exact.slope.Approximate();
+                // The section modulus is 1 m^3: the stress is the bending moment.
+                EXPECT_TRUE(exact.moment.Matches(results.dblStressLine[i], length.bits, mScale))
+                    << results.dblStressLine[i] << " exact " << exact.moment.Approximate();
+            }
+        }
+    }
 }
 
 TEST(Scan, NegativePositionFailsAtTheFirstSlot) {
