@@ -1,5 +1,6 @@
 #include "sections/section_properties.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sections/shape_catalogue.h"
@@ -41,6 +42,37 @@ bool ZxFromCentroid(double Ix, double y, double H, double& Zx) {
     const double top = H - y;
     Zx = y > top ? Ix / y : Ix / top;
     return true;
+}
+
+// Ix of the star: a disc of diameter D with a horizontal and a vertical bar of thickness b and
+// length H > D through its centre, D > b. Every horizontal slice of this figure is centred, so its
+// width is the widest of the disc's chord and the two bars; the figure is integrated slice by slice
+// in the upper half and doubled:
+// - |y| <= b/2: the horizontal bar, H wide;
+// - up to the height s where the disc's chord narrows to b: the chord, 2 sqrt(R^2 - y^2);
+// - above s (or above b/2 when the bars' crossing already covers the disc there): the vertical
+//   bar, b wide, up to its tip at H/2.
+// This counts the bars' corners that stick out past the disc and the crossing square once.
+double StarIx(double H, double b, double D) {
+    const double tip = 0.5 * H;
+    const double halfBar = 0.5 * b;
+    const double R = 0.5 * D;
+    const double chordEnd = std::sqrt(R * R - halfBar * halfBar);
+    double Ix = 4.0 * tip * Cube(halfBar) / 3.0;
+    double barFrom = halfBar;
+    if (chordEnd > halfBar) {
+        // Antiderivative of y^2 sqrt(R^2 - y^2).
+        const auto F = [R](double y) {
+            const double ratio = std::min(1.0, y / R);
+            return (y * (2.0 * y * y - R * R) * std::sqrt(std::max(0.0, R * R - y * y)) +
+                    Fourth(R) * std::asin(ratio)) /
+                   8.0;
+        };
+        Ix += 4.0 * (F(chordEnd) - F(halfBar));
+        barFrom = chordEnd;
+    }
+    Ix += 4.0 * halfBar * (Cube(tip) - Cube(barFrom)) / 3.0;
+    return Ix;
 }
 
 // The length Zx divides by must be greater than 0; a failing length also zeroes Zx.
@@ -135,6 +167,11 @@ bool Evaluate(int shape, double& Ix, const std::array<double, 4>& d, double& Zx)
         }
         case 8: {  // T-section, flange at the bottom: B, H, flange thickness d, web thickness a
             const double B = d[0], H = d[1], flange = d[2], a = d[3];
+            // A web wider than the flange or a flange deeper than the section is no T, and the
+            // formula below would still give a number for it. Equality is a plain rectangle.
+            if (!(a <= B && flange <= H)) {
+                return false;
+            }
             const double n = a * H * H + (B - a) * flange * flange;
             const double m = a * H + (B - a) * flange;
             if (m == 0.0) {
@@ -230,8 +267,10 @@ bool Evaluate(int shape, double& Ix, const std::array<double, 4>& d, double& Zx)
                 return false;
             }
             Ix = (6.0 * b * b + 6.0 * b * (B - b) + (B - b) * (B - b)) * Cube(H) / (36.0 * s);
-            // e is measured from side b, whichever side is the longer one.
-            const double e = (3.0 * b + 2.0 * (B - b)) * H / (3.0 * s);
+            // Distance from side b to the centroid; the farthest fibre is on whichever side lies
+            // farther, which is side B only while B >= b.
+            const double fromTop = (3.0 * b + 2.0 * (B - b)) * H / (3.0 * s);
+            const double e = std::max(fromTop, H - fromTop);
             if (!DivisorPositive(e, Zx)) {
                 return false;
             }
@@ -252,8 +291,7 @@ bool Evaluate(int shape, double& Ix, const std::array<double, 4>& d, double& Zx)
             if (!(H > D && D > b)) {
                 return false;
             }
-            Ix =
-                (3.0 * kPi * Fourth(D) / 16.0 + b * (Cube(H) - Cube(D)) + Cube(b) * (H - D)) / 12.0;
+            Ix = StarIx(H, b, D);
             if (!DivisorPositive(H, Zx)) {
                 return false;
             }
@@ -265,9 +303,7 @@ bool Evaluate(int shape, double& Ix, const std::array<double, 4>& d, double& Zx)
             if (!(H > D && D > b && D > hole)) {
                 return false;
             }
-            Ix = (3.0 * kPi * (Fourth(D) - Fourth(hole)) / 16.0 + b * (Cube(H) - Cube(D)) +
-                  Cube(b) * (H - D)) /
-                 12.0;
+            Ix = StarIx(H, b, D) - kPi * Fourth(hole) / 64.0;  // the hole lies inside the disc
             if (!DivisorPositive(H, Zx)) {
                 return false;
             }

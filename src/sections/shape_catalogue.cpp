@@ -11,7 +11,7 @@ constexpr std::array<ShapeInfo, 22> kShapes{{
     {5, 2153, "Square - hollow", "Vierkant - hol", {"A", "a", "", ""}, 2, "A > a"},
     {6, 2154, "Round - hollow", "Rond - hol", {"D", "d", "", ""}, 2, "D > d"},
     {7, 2155, "I-beam", "I-balk", {"B", "b", "H", "h"}, 4, "B > b, H > h"},
-    {8, 2156, "T-beam", "T-balk", {"B", "H", "d", "a"}, 4, "a*H + (B - a)*d not 0"},
+    {8, 2156, "T-beam", "T-balk", {"B", "H", "d", "a"}, 4, "a <= B, d <= H, a*H + (B - a)*d not 0"},
     {9, 2157, "U-beam", "U-balk", {"B", "H", "b", "d"}, 4, "B > b, H > d"},
     {10, 2158, "Angle", "Hoekbalk", {"B", "H", "b", "d"}, 4, "B > b, H > d"},
     {11, 2159, "H-beam", "H-balk", {"B", "b", "H", "h"}, 4, "B > b, H > h"},

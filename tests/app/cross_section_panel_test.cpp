@@ -75,6 +75,9 @@ private slots:
         QTest::newRow("invalid hollow rectangle")
             << 0 << 3 << QStringList{"10", "20", "30", "5"} << " 0.00"
             << " 0.0000";
+        QTest::newRow("T whose web is wider than its flange")
+            << 4 << 3 << QStringList{"20", "5", "40", "30"} << " 0.00"
+            << " 0.0000";
     }
 
     void ixDisplayOfShapes() {
