@@ -31,7 +31,38 @@ std::string ErrorLine(const ErrorRecord& record) {
     return "Error nr. " + number + "; " + record.description;
 }
 
+// "2026-12-12 23:04:30": digits, with the separators in their places.
+bool IsDateTimeLine(std::string_view line) {
+    constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
+    if (line.size() != kShape.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool digit = line[i] >= '0' && line[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : line[i] != kShape[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+std::size_t FirstErrorRecordStart(std::string_view tail) {
+    constexpr std::string_view kNextLine = "\r\nSub-procedure: ";
+    for (std::size_t found = tail.find(kNextLine); found != std::string_view::npos;
+         found = tail.find(kNextLine, found + 1)) {
+        const std::size_t lineBreak = tail.rfind('\n', found == 0 ? 0 : found - 1);
+        if (lineBreak == std::string_view::npos || found == 0) {
+            continue;
+        }
+        const std::size_t start = lineBreak + 1;
+        if (IsDateTimeLine(tail.substr(start, found - start))) {
+            return start;
+        }
+    }
+    return std::string_view::npos;
+}
 
 std::string FormatErrorRecord(const ErrorRecord& record, std::string_view dateTime) {
     std::string out;
@@ -97,9 +128,10 @@ void WriteErrorLog::Report(const ErrorRecord& record) {
     const std::filesystem::path path = LogPath();
     const std::string dateTime = clock_ ? clock_() : std::string();
     // No reporter for the append: a log that cannot be written must not report into itself.
+    const AppendLimit limit{kErrorLogMaximumBytes, kErrorLogKeptBytes, FirstErrorRecordStart};
     const bool written =
         !path.empty() &&
-        WriteFileToDisk(path, WriteMode::Append, FormatErrorRecord(record, dateTime), nullptr);
+        AppendToFileWithLimit(path, FormatErrorRecord(record, dateTime), limit, nullptr);
     if (!notify_) {
         return;
     }

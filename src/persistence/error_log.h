@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,17 @@
 namespace karvela {
 
 inline constexpr std::string_view kErrorLogFileName = "ErrorKarvela.log";
+
+// The log never grows past 1 MB (1,048,576 bytes). A record that would pass that drops the oldest
+// records, whole, so that the newest 768 KB (786,432 bytes) remain with it: one rewrite makes room
+// for many more records. The manuals say so.
+inline constexpr std::uintmax_t kErrorLogMaximumBytes = 1048576;
+inline constexpr std::uintmax_t kErrorLogKeptBytes = 786432;
+
+// Where the first record that begins inside a piece of the log starts: the start of a line that
+// holds a date and time and is followed by a "Sub-procedure: " line, after a line break in the
+// piece. npos when there is none.
+std::size_t FirstErrorRecordStart(std::string_view tail);
 
 // The lines of one log record, each ending in CR LF: the date-time text, "Sub-procedure: ", the
 // error line in the record's form, "Position=" and the variable lines in the record's order, and

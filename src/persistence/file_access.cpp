@@ -1,5 +1,9 @@
 #include "persistence/file_access.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -14,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kLineEnd = "\r\n";
+
+// Not an errno value: the name is a device, pipe or socket, which is never read or written.
+constexpr int kNotARegularFile = -1;
 
 struct FileError {
     int number;
@@ -38,6 +45,7 @@ FileError FileErrorFrom(int systemError) {
         case EFBIG:
             return {61, "Disk full"};
         case EISDIR:
+        case kNotARegularFile:
         case EBUSY:
         case ETXTBSY:
         case EEXIST:
@@ -127,21 +135,77 @@ fs::path TemporaryNameBeside(const fs::path& target, std::minstd_rand& random) {
     return fs::path(target).replace_filename(name);
 }
 
+// What a name is after following links. Only a regular file is ever replaced or appended to: a
+// link to a device or a pipe must not turn it into a file, nor block the program.
+enum class NameKind { Absent, Regular, Other, Unknown };
+
+NameKind KindOf(const fs::path& path, int& systemError) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        systemError = errno;
+        return errno == ENOENT ? NameKind::Absent : NameKind::Unknown;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        systemError = EISDIR;
+        return NameKind::Other;
+    }
+    return S_ISREG(info.st_mode) ? NameKind::Regular : NameKind::Other;
+}
+
+// Writes all of `bytes` to the open descriptor, retrying short writes. Returns 0 or the error.
+int WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (written == 0) {
+            return EIO;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// Opens an existing regular file without ever waiting: a pipe or a device that appeared after the
+// name was looked at is closed again unused. -1 with `systemError` set on failure.
+int OpenRegular(const fs::path& path, int flags, int& systemError) {
+    const int descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        systemError = errno;
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        systemError = S_ISDIR(info.st_mode) ? EISDIR : kNotARegularFile;
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 int ReplaceFile(const fs::path& requested, const std::string& bytes) {
-    // Replace what a link points to, not the link itself.
+    // A link the user made is written through: the file it points to is replaced in its own
+    // folder, and the link stays.
     fs::path target = requested;
     std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) {
-            target = resolved;
+    if (fs::is_symlink(fs::symlink_status(requested, ec))) {
+        const fs::path resolved = fs::weakly_canonical(requested, ec);
+        if (ec) {
+            return ELOOP;
         }
+        target = resolved;
     }
+    int kindError = 0;
+    const NameKind kind = KindOf(target, kindError);
+    if (kind == NameKind::Other || kind == NameKind::Unknown) {
+        return kind == NameKind::Other && kindError == 0 ? kNotARegularFile : kindError;
+    }
+    const bool exists = kind == NameKind::Regular;
     const fs::file_status existing = fs::status(target, ec);
-    const bool exists = fs::exists(existing);
-    if (exists && fs::is_directory(existing)) {
-        return EISDIR;
-    }
     // A file the user made read-only stays untouched, although the rename could replace it.
     if (exists && (existing.permissions() & fs::perms::owner_write) == fs::perms::none) {
         return EACCES;
@@ -177,13 +241,82 @@ int ReplaceFile(const fs::path& requested, const std::string& bytes) {
     return failure;
 }
 
+// Appends `bytes` whole or not at all: a write that fails partway (a full disk) is cut back to
+// the old end, so the file never holds a fragment.
 int AppendToFile(const fs::path& path, const std::string& bytes) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) {
-        return LastError(EIO);
+    int failure = 0;
+    const NameKind kind = KindOf(path, failure);
+    if (kind == NameKind::Other) {
+        return failure != 0 ? failure : kNotARegularFile;
     }
-    return WriteAndClose(file, bytes);
+    if (kind == NameKind::Unknown) {
+        return failure;
+    }
+    const int descriptor =
+        OpenRegular(path, O_WRONLY | O_APPEND | (kind == NameKind::Absent ? O_CREAT : 0), failure);
+    if (descriptor < 0) {
+        return failure;
+    }
+    struct stat before {};
+    failure = ::fstat(descriptor, &before) != 0 ? errno : 0;
+    if (failure == 0) {
+        failure = WriteAll(descriptor, bytes);
+        if (failure != 0) {
+            // If even this fails there is nothing left to try; the first failure is reported.
+            const int cutBack = ::ftruncate(descriptor, before.st_size);
+            static_cast<void>(cutBack);
+        }
+    }
+    if (::close(descriptor) != 0 && failure == 0) {
+        failure = errno;
+    }
+    return failure;
+}
+
+// The file's newest whole records that leave room for `bytes` within the kept size, then `bytes`,
+// written as a replacement so a failure leaves the old file whole.
+int ReplaceKeepingNewest(const fs::path& path, const std::string& bytes, const AppendLimit& limit) {
+    int failure = 0;
+    const int descriptor = OpenRegular(path, O_RDONLY, failure);
+    if (descriptor < 0) {
+        return failure;
+    }
+    struct stat info {};
+    std::string tail;
+    if (::fstat(descriptor, &info) != 0) {
+        failure = errno;
+    } else {
+        const auto size = static_cast<std::uintmax_t>(info.st_size);
+        const std::uintmax_t room =
+            limit.keptBytes > bytes.size() ? limit.keptBytes - bytes.size() : 0;
+        const std::uintmax_t keep = size < room ? size : room;
+        tail.resize(static_cast<std::size_t>(keep));
+        std::size_t done = 0;
+        while (done < tail.size()) {
+            const ssize_t count = ::pread(descriptor, tail.data() + done, tail.size() - done,
+                                          static_cast<off_t>(size - keep + done));
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                failure = count < 0 ? errno : 0;
+                break;
+            }
+            done += static_cast<std::size_t>(count);
+        }
+        tail.resize(done);
+        if (keep < size) {
+            // Cut inside the file: keep only from the first record that begins in the tail.
+            const std::size_t start =
+                limit.firstRecordStart ? limit.firstRecordStart(tail) : std::string::npos;
+            tail.erase(0, start == std::string::npos ? tail.size() : start);
+        }
+    }
+    ::close(descriptor);
+    if (failure != 0) {
+        return failure;
+    }
+    return ReplaceFile(path, tail + bytes);
 }
 
 }  // namespace
@@ -212,20 +345,30 @@ bool ReadFileFromDisk(const fs::path& path, std::string& text, int attributes,
     }
     const std::string foundName = path.filename().string();
 
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        ReportReadFailure(reporter, path, foundName, false, attributes, LastError(EIO));
+    int failure = 0;
+    const int descriptor = OpenRegular(path, O_RDONLY, failure);
+    if (descriptor < 0) {
+        // Swapped for something else since it was looked at: no file to read.
+        if (failure == kNotARegularFile || failure == EISDIR) {
+            return false;
+        }
+        ReportReadFailure(reporter, path, foundName, false, attributes, failure);
         return false;
     }
     std::string bytes;
     char buffer[8192];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, count);
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            failure = count < 0 ? errno : 0;
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
     }
-    const int failure = std::ferror(file) != 0 ? LastError(EIO) : 0;
-    std::fclose(file);
+    ::close(descriptor);
     if (failure != 0) {
         ReportReadFailure(reporter, path, foundName, true, attributes, failure);
         return false;
@@ -249,6 +392,35 @@ bool WriteFileToDisk(const fs::path& path, WriteMode mode, std::string_view text
         mode == WriteMode::Output ? ReplaceFile(path, bytes) : AppendToFile(path, bytes);
     if (failure != 0) {
         ReportWriteFailure(reporter, path, mode, failure);
+        return false;
+    }
+    return true;
+}
+
+bool AppendToFileWithLimit(const fs::path& path, std::string_view text, const AppendLimit& limit,
+                           ErrorReporter* reporter) {
+    if (EndsInSeparator(path)) {
+        return false;
+    }
+    if (path.empty()) {
+        ReportWriteFailure(reporter, path, WriteMode::Append, EINVAL);
+        return false;
+    }
+    std::string bytes = Utf8ToCp1252(text);
+    bytes.append(kLineEnd);
+    int failure = 0;
+    struct stat info {};
+    const bool fits =
+        KindOf(path, failure) != NameKind::Regular ||
+        (::stat(path.c_str(), &info) == 0 &&
+         static_cast<std::uintmax_t>(info.st_size) + bytes.size() <= limit.maximumBytes);
+    if (fits) {
+        failure = AppendToFile(path, bytes);
+    } else {
+        failure = ReplaceKeepingNewest(path, bytes, limit);
+    }
+    if (failure != 0) {
+        ReportWriteFailure(reporter, path, WriteMode::Append, failure);
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,25 @@ bool ReadFileFromDisk(const std::filesystem::path& path, std::string& text,
 // fails. The error log passes no reporter for its own appends, so a failing log cannot recurse.
 bool WriteFileToDisk(const std::filesystem::path& path, WriteMode mode, std::string_view text,
                      ErrorReporter* reporter = nullptr);
+
+// Only a regular file is ever read, replaced or appended to. A name that is (or links to) a device,
+// pipe, socket or folder is refused and left as it is; opening never waits. A link to a regular
+// file is followed: the user made it, so the file it points to is replaced, in its own folder.
+
+// A file that appends go to, kept below a size by dropping its oldest records whole.
+struct AppendLimit {
+    std::uintmax_t maximumBytes = 0;  // the file never grows past this by an append
+    std::uintmax_t keptBytes = 0;     // at most this much, new text included, after a cut
+    // Where the first record that begins inside `tail` starts (bytes as on disk, a tail cut at
+    // any byte), or npos when none does. Only text after a line break can be a start.
+    std::function<std::size_t(std::string_view tail)> firstRecordStart;
+};
+
+// Appends `text` and CR LF as WriteMode::Append does, whole or not at all. When the file would
+// pass `limit.maximumBytes`, it is instead rewritten as Output does: its newest whole records that
+// fit in `limit.keptBytes` together with the new text, then the new text.
+bool AppendToFileWithLimit(const std::filesystem::path& path, std::string_view text,
+                           const AppendLimit& limit, ErrorReporter* reporter = nullptr);
 
 // The documents folder the platform layer found, with a trailing separator so a file name can be
 // appended. Empty when the platform could not name one; the folder is neither checked nor created.

@@ -1,6 +1,7 @@
 #include "persistence/error_log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 #include <regex>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "persistence/temporary_folder.h"
+#include "support/special_files.h"
 
 namespace karvela {
 namespace {
@@ -190,6 +192,111 @@ TEST_F(ErrorLog, WritesWithNobodyToTell) {
     log.Report(LengthRecord());
     EXPECT_EQ(log.LogPath(), documents / "ErrorKarvela.log");
     EXPECT_TRUE(fs::exists(log.LogPath()));
+}
+
+constexpr const char* kNotWritten = "Could not write error message in 'My Documents'.\r\n";
+
+// The log named through a link to a device or a pipe nobody reads: the program must neither
+// write to it, nor turn it into a file, nor wait for a reader (which froze the window).
+TEST_F(ErrorLog, ALinkToADeviceOrAPipeIsLeftAloneAndNothingWaits) {
+    using testing::SpecialKind;
+    int made = 0;
+    for (const SpecialKind kind : {SpecialKind::Fifo, SpecialKind::CharacterDevice}) {
+        TemporaryFolder folder;
+        if (!testing::MakeSpecial(folder / "target", kind)) {
+            continue;
+        }
+        ++made;
+        fs::create_symlink(folder / "target", folder / "ErrorKarvela.log");
+        messages.clear();
+        WriteErrorLog log = MakeLog(folder.path());
+        alarm(20);  // a log that waits for a reader ends the run instead of stalling it
+        log.Report(LengthRecord());
+        alarm(0);
+        EXPECT_TRUE(testing::IsSpecial(folder / "target", kind)) << SpecialKindName(kind);
+        EXPECT_TRUE(fs::is_symlink(folder / "ErrorKarvela.log"));
+        EXPECT_EQ(messages, std::vector<std::string>{kNotWritten}) << SpecialKindName(kind);
+    }
+    EXPECT_GT(made, 0);
+}
+
+// A real full disk: the record is written whole or not at all, and the user is told which.
+TEST_F(ErrorLog, OnAFullDiskNoPartOfARecordIsWritten) {
+    testing::SmallFileSystem disk(documents / "disk", 64);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    WriteErrorLog log = MakeLog(documents / "disk");
+    log.Report(LengthRecord());
+    const std::string before = ReadBytes(log.LogPath());
+    disk.Fill(documents / "disk" / "filler");
+    // A record longer than the room left in the log file's last block.
+    ErrorRecord large = LengthRecord();
+    large.variables = {{"strMatList=", std::string(9000, 'm')}};
+    messages.clear();
+    log.Report(large);
+    EXPECT_EQ(ReadBytes(log.LogPath()), before);
+    EXPECT_EQ(messages, std::vector<std::string>{kNotWritten});
+}
+
+// Fills a log with numbered records of the program's layout up to about `bytes`.
+std::string RecordsOfAbout(std::size_t bytes, int& count) {
+    std::string log;
+    while (log.size() < bytes) {
+        ErrorRecord record;
+        record.procedure = "frmKarvela.txtLength1_Change";
+        record.number = 6;
+        record.description = "Overflow";
+        record.position = std::to_string(++count);
+        record.variables = {{"Text=", std::string(300, 'v')}};
+        log += FormatErrorRecord(record, kDateTime) + "\r\n";
+    }
+    return log;
+}
+
+TEST_F(ErrorLog, StaysBelowItsCapDroppingTheOldestRecordsWhole) {
+    int count = 0;
+    const std::string old = RecordsOfAbout(kErrorLogMaximumBytes - 100, count);
+    testing::WriteBytes(documents / "ErrorKarvela.log", old);
+    WriteErrorLog log = MakeLog(documents.path());
+    ErrorRecord newest = LengthRecord();
+    newest.position = "newest";
+    log.Report(newest);
+
+    const std::string now = ReadBytes(documents / "ErrorKarvela.log");
+    EXPECT_LE(now.size(), kErrorLogKeptBytes);
+    EXPECT_GT(now.size(), kErrorLogKeptBytes - 1000);
+    // It begins with a whole record, keeps the old ones in order up to the last, and ends with
+    // the new one.
+    EXPECT_EQ(now.rfind(std::string(kDateTime) + "\r\nSub-procedure: ", 0), 0u);
+    const std::string newestText = FormatErrorRecord(newest, kDateTime) + "\r\n";
+    ASSERT_TRUE(now.ends_with(newestText));
+    EXPECT_TRUE(old.ends_with(now.substr(0, now.size() - newestText.size())));
+    EXPECT_EQ(messages.size(), 1u);
+
+    // Below the cap, records are simply appended again.
+    log.Report(newest);
+    EXPECT_EQ(ReadBytes(documents / "ErrorKarvela.log"), now + newestText);
+}
+
+TEST(FirstErrorRecordStart, FindsTheDateLineBeforeASubProcedureLine) {
+    struct Case {
+        std::string tail;
+        std::size_t start;
+    };
+    const std::string record = "2026-12-12 23:04:30\r\nSub-procedure: x\r\nError: 6 Overflow\r\n";
+    const Case cases[] = {
+        {"", std::string::npos},
+        {record, std::string::npos},  // no line break before it: it may be cut
+        {"\n" + record, 1},
+        {"tail of an older one\r\n\r\n" + record, 24},
+        {"6-12-12 23:04:30\r\nSub-procedure: cut date\r\n\r\n" + record, 45},
+        {"x\r\nstrMatList=Sub-procedure: y\r\n\r\n" + record, 34},
+        {"x\r\nnot a date\r\nSub-procedure: y\r\n", std::string::npos},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FirstErrorRecordStart(c.tail), c.start) << c.tail;
+    }
 }
 
 }  // namespace

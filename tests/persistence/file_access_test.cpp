@@ -1,14 +1,17 @@
 #include "persistence/file_access.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "persistence/temporary_folder.h"
+#include "support/special_files.h"
 
 namespace karvela {
 namespace {
@@ -158,6 +161,104 @@ TEST_F(FileAccess, OutputThroughALinkReplacesTheLinkedFile) {
     EXPECT_TRUE(WriteFileToDisk(folder / "MatList.csv", WriteMode::Output, "new"));
     EXPECT_TRUE(fs::is_symlink(folder / "MatList.csv"));
     EXPECT_EQ(ReadBytes(folder / "real.csv"), "new\r\n");
+}
+
+TEST_F(FileAccess, OutputThroughALinkReplacesTheFileInItsOwnFolder) {
+    fs::create_directory(folder / "elsewhere");
+    WriteBytes(folder / "elsewhere" / "real.dat", "old\r\n");
+    fs::create_symlink(folder / "elsewhere" / "real.dat", folder / "second");
+    fs::create_symlink("second", folder / "Settings.dat");  // a chain, the first one relative
+    EXPECT_TRUE(WriteFileToDisk(folder / "Settings.dat", WriteMode::Output, "new", &reporter));
+    EXPECT_EQ(ReadBytes(folder / "elsewhere" / "real.dat"), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(folder / "Settings.dat"));
+    EXPECT_TRUE(fs::is_symlink(folder / "second"));
+    EXPECT_EQ(folder.Entries().size(), 3u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "elsewhere"), fs::directory_iterator()),
+              1);
+    EXPECT_TRUE(reporter.records.empty());
+}
+
+// Only a regular file is ever replaced or appended to. A device, pipe, socket or folder, named
+// directly or through a link, is refused, logged and left exactly as it was.
+struct SpecialCase {
+    testing::SpecialKind kind;
+    WriteMode mode;
+    bool throughLink;
+};
+
+TEST_F(FileAccess, NeverWritesToAnythingButARegularFile) {
+    using testing::SpecialKind;
+    std::vector<SpecialCase> cases;
+    for (const SpecialKind kind : {SpecialKind::CharacterDevice, SpecialKind::Fifo,
+                                   SpecialKind::Socket, SpecialKind::Folder}) {
+        for (const WriteMode mode : {WriteMode::Output, WriteMode::Append}) {
+            for (const bool throughLink : {true, false}) {
+                cases.push_back({kind, mode, throughLink});
+            }
+        }
+    }
+    int made = 0;
+    for (const SpecialCase& c : cases) {
+        const std::string name = std::string(testing::SpecialKindName(c.kind)) + ", " +
+                                 std::string(WriteModeName(c.mode)) +
+                                 (c.throughLink ? ", through a link" : ", named directly");
+        TemporaryFolder scratch;
+        const fs::path special = scratch / "special";
+        if (!testing::MakeSpecial(special, c.kind)) {
+            continue;  // a device node needs root
+        }
+        ++made;
+        fs::path name_to_write = special;
+        if (c.throughLink) {
+            name_to_write = scratch / "Settings.dat";
+            fs::create_symlink(special, name_to_write);
+        }
+        // A reader on the pipe, so that a write that wrongly opens it does not wait for one.
+        const int reader =
+            c.kind == SpecialKind::Fifo ? ::open(special.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        RecordingReporter log;
+        EXPECT_FALSE(WriteFileToDisk(name_to_write, c.mode, "new", &log)) << name;
+        EXPECT_TRUE(testing::IsSpecial(special, c.kind)) << name;
+        EXPECT_EQ(fs::is_symlink(name_to_write), c.throughLink) << name;
+        EXPECT_EQ(scratch.Entries().size(), c.throughLink ? 2u : 1u) << name;
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(reader, &byte, 1), 0) << name;
+            ::close(reader);
+        }
+        ASSERT_EQ(log.records.size(), 1u) << name;
+        EXPECT_EQ(log.records[0].number, kErrorPathFileAccess) << name;
+    }
+    if (made == 0) {
+        GTEST_SKIP() << "no special files could be made here";
+    }
+}
+
+// A pipe with nobody reading it: opening it for writing the ordinary way waits for ever.
+TEST_F(FileAccess, AnAppendToAPipeNobodyReadsNeitherWaitsNorWrites) {
+    const fs::path pipe = folder / "pipe";
+    ASSERT_TRUE(testing::MakeSpecial(pipe, testing::SpecialKind::Fifo));
+    fs::create_symlink(pipe, folder / "ErrorKarvela.log");
+    alarm(20);  // a hang ends the test run instead of stalling it
+    const bool written = WriteFileToDisk(folder / "ErrorKarvela.log", WriteMode::Append, "x");
+    alarm(0);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(testing::IsSpecial(pipe, testing::SpecialKind::Fifo));
+}
+
+// A real full file system: an append that does not fit leaves nothing of itself behind.
+TEST_F(FileAccess, AnAppendThatDoesNotFitLeavesNoFragment) {
+    testing::SmallFileSystem disk(folder / "disk", 64);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    const fs::path log = folder / "disk" / "ErrorKarvela.log";
+    ASSERT_TRUE(WriteFileToDisk(log, WriteMode::Append, "first record"));
+    disk.Fill(folder / "disk" / "filler");
+    EXPECT_FALSE(WriteFileToDisk(log, WriteMode::Append, std::string(20000, 'r'), &reporter));
+    EXPECT_EQ(ReadBytes(log), "first record\r\n");
+    ASSERT_EQ(reporter.records.size(), 1u);
+    EXPECT_EQ(reporter.records[0].number, 61);
 }
 
 // Each way a replacement can fail must leave the old content whole and no temporary file behind.

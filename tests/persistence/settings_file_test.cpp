@@ -6,6 +6,7 @@
 
 #include "persistence/settings_scrambler.h"
 #include "persistence/temporary_folder.h"
+#include "support/special_files.h"
 
 namespace karvela {
 namespace {
@@ -48,6 +49,19 @@ TEST(SettingsFile, ClosingWithSavingOffOnlyClearsTheStoredSaveFlag) {
     const std::string before = ReadBytes(folder / "Settings.dat");
     EXPECT_FALSE(StoreSettings(folder.path(), Window(false), nullptr));
     EXPECT_EQ(ReadBytes(folder / "Settings.dat"), before);
+}
+
+// A Settings.dat that links to a device node once turned the device into a small regular file.
+TEST(SettingsFile, ALinkToADeviceIsNeverReplaced) {
+    TemporaryFolder folder;
+    if (!testing::MakeSpecial(folder / "device", testing::SpecialKind::CharacterDevice)) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    std::filesystem::create_symlink(folder / "device", folder / "Settings.dat");
+    EXPECT_FALSE(StoreSettings(folder.path(), Window(true), nullptr));
+    EXPECT_TRUE(testing::IsSpecial(folder / "device", testing::SpecialKind::CharacterDevice));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "Settings.dat"));
+    EXPECT_EQ(folder.Entries().size(), 2u);
 }
 
 TEST(SettingsFile, SavingOffWithoutAFileWritesNothing) {
