@@ -35,7 +35,9 @@ ElasticLinePlot PlanElasticLine(std::string_view data, double dblMax, int lastIn
     if (data.empty() || lastIndex < 0 || width <= 0 || height <= 0) {
         return plot;
     }
-    const double dx = lastIndex == 0 ? 0.0 : static_cast<double>(width) / lastIndex;
+    // The last sample lands on the last pixel column (width - 1), not one past it, so a maximum at
+    // the beam's far end keeps its cross on the surface.
+    const double dx = lastIndex == 0 ? 0.0 : static_cast<double>(width - 1) / lastIndex;
     const double middle = height / 2.0;
     double k = 0.0;
     if (dblMax != 0.0 && std::isfinite(dblMax)) {

@@ -24,7 +24,8 @@ struct ElasticLinePlot {
 
 // `data`: one deflection in metres per line (CR LF or LF), written with `decimalSeparator`.
 // `lastIndex` is the index of the last sample (2000 for a full scan); `maxIndex` the sample of
-// the largest deflection `dblMax` (m). Width and height are the surface's size in pixels. A line
+// the largest deflection `dblMax` (m). Width and height are the surface's size in pixels; the
+// samples spread from column 0 to column width - 1, so both ends of the beam are drawn. A line
 // that does not read as a number gives no curve dot; nothing here fails.
 ElasticLinePlot PlanElasticLine(std::string_view data, double dblMax, int lastIndex, int maxIndex,
                                 int width, int height, char decimalSeparator);

@@ -42,9 +42,9 @@ TEST(ElasticLinePlot, DownwardDeflectionLiesBelowTheAxisAndReachesItsScale) {
     ASSERT_EQ(plot.curve.size(), 3u);
     EXPECT_EQ(plot.curve[0], (PlotPixel{0, 100}));
     EXPECT_EQ(plot.curve[1], (PlotPixel{200, 124}));  // 0.001 * 95 / 0.004 + 100 = 123.75
-    EXPECT_EQ(plot.curve[2], (PlotPixel{400, 195}));
+    EXPECT_EQ(plot.curve[2], (PlotPixel{399, 195}));  // the last of 400 columns
     EXPECT_EQ(plot.axis[1], (PlotPixel{200, 100}));
-    EXPECT_EQ(plot.cross[0], (PlotPixel{400, 195}));
+    EXPECT_EQ(plot.cross[0], (PlotPixel{399, 195}));
 }
 
 TEST(ElasticLinePlot, UpwardDeflectionRisesAboveTheAxisAndCommaLinesAreRead) {
@@ -60,6 +60,48 @@ TEST(ElasticLinePlot, AnUnreadableLineGivesNoCurveDotButKeepsTheAxis) {
         PlanElasticLine("0.001\r\nabc\r\n0\r\n", 0.001, 2, 0, 300, 100, '.');
     EXPECT_EQ(plot.curve.size(), 2u);
     EXPECT_EQ(plot.axis.size(), 3u);
+}
+
+// The cross of a maximum at either end of the beam (a cantilever's tip, an overhang's start)
+// must stay on the surface: its centre and at least one full arm land on pixels that exist.
+TEST(ElasticLinePlot, TheCrossStaysOnTheSurfaceAtEitherEnd) {
+    struct Row {
+        const char* name;
+        int lastIndex;
+        int maxIndex;
+        int width;
+        int height;
+        double dblMax;
+    };
+    const std::vector<Row> rows = {
+        {"far end, window size", 2000, 2000, 752, 213, 0.004},
+        {"far end, upward", 2000, 2000, 752, 213, -0.004},
+        {"near end", 2000, 0, 752, 213, 0.004},
+        {"far end, few samples", 4, 4, 400, 200, 0.004},
+        {"far end, narrow surface", 2000, 2000, 37, 200, 0.004},
+        {"far end, zero maximum", 2000, 2000, 752, 213, 0.0},
+    };
+    for (const Row& row : rows) {
+        std::vector<double> values(static_cast<std::size_t>(row.lastIndex) + 1, 0.0);
+        values[static_cast<std::size_t>(row.maxIndex)] = row.dblMax;
+        const ElasticLinePlot plot = PlanElasticLine(Lines(values), row.dblMax, row.lastIndex,
+                                                     row.maxIndex, row.width, row.height, '.');
+        const auto onSurface = [&row](const PlotPixel& p) {
+            return p.x >= 0 && p.x < row.width && p.y >= 0 && p.y < row.height;
+        };
+        ASSERT_EQ(plot.cross.size(), 9u) << row.name;
+        EXPECT_TRUE(onSurface(plot.cross[0])) << row.name;
+        int shown = 0;
+        for (const PlotPixel& pixel : plot.cross) {
+            shown += onSurface(pixel) ? 1 : 0;
+        }
+        EXPECT_GE(shown, 5) << row.name;
+        if (!plot.curve.empty()) {
+            EXPECT_EQ(plot.curve.front().x, 0) << row.name;
+            EXPECT_EQ(plot.curve.back().x, row.width - 1) << row.name;
+            EXPECT_EQ(plot.axis.back().x, row.width - 1) << row.name;
+        }
+    }
 }
 
 TEST(ElasticLinePlacement, FollowsTheRoomLeftOnTheWorkArea) {

@@ -95,12 +95,15 @@ private slots:
         Save(window.grab().toImage(), "elastic_line_window");
         const int h = window.picElasticLine->height();
         QCOMPARE(image.pixel(0, qRound(h / 2.0)), kBlack);
-        // Largest deflection at 47.5 % of the height below the axis, at the right edge: the
-        // cross's centre falls just outside the surface, its left arms show.
+        // Largest deflection at 47.5 % of the height below the axis, on the last column: the
+        // cross's centre and both its left arms show.
         const int w = window.picElasticLine->width();
         const int bottom = qRound(0.475 * h + h / 2.0);
-        QCOMPARE(image.pixel(w - 1, bottom - 1), kRed);
-        QCOMPARE(image.pixel(w - 2, bottom + 2), kRed);
+        for (const QPoint& offset :
+             {QPoint(0, 0), QPoint(-1, -1), QPoint(-2, -2), QPoint(-1, 1), QPoint(-2, 2)}) {
+            QCOMPARE(image.pixel(w - 1 + offset.x(), bottom + offset.y()), kRed);
+        }
+        QCOMPARE(CountColour(image, kRed), 5);
         QVERIFY(CountColour(image, kBlue) > 300);
     }
 
