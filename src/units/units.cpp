@@ -19,6 +19,10 @@ bool IsDigit(char c) {
 }  // namespace
 
 std::optional<double> ReadLocaleNumber(std::string_view text, char decimalSeparator) {
+    // Only the truly empty box is 0; a box of blanks holds no number and keeps the value.
+    if (text.empty()) {
+        return 0.0;
+    }
     while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
     }
@@ -26,7 +30,7 @@ std::optional<double> ReadLocaleNumber(std::string_view text, char decimalSepara
         text.remove_suffix(1);
     }
     if (text.empty()) {
-        return 0.0;
+        return std::nullopt;
     }
 
     // Validate the shape ourselves and hand from_chars a text with a point: unlike strtod it

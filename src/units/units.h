@@ -30,9 +30,9 @@ enum class ForceUnit { Small, Large };  // N or kN; Lbf or kLbf
 enum class DistanceOption { First, Second, Third };
 
 // Reads a number typed in a box. The empty text reads as 0. Leading and trailing blanks are
-// allowed; the decimal separator is the given one (a point is not accepted in a comma locale).
-// Returns nothing for a text that is not a number (a lone sign or separator, letters) or that
-// does not fit in a double.
+// allowed around a number; the decimal separator is the given one (a point is not accepted in a
+// comma locale). Returns nothing for a text that is not a number (only blanks, a lone sign or
+// separator, letters) or that does not fit in a double.
 std::optional<double> ReadLocaleNumber(std::string_view text, char decimalSeparator);
 
 // Factor of a unit name of the conversion vocabulary ("nm", "mm", "in", "cm4", "MPa", "kLbf", ...);

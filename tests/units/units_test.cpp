@@ -18,7 +18,8 @@ TEST(ReadLocaleNumber, HonoursTheSeparatorAndRefusesNonNumbers) {
     };
     const Row rows[] = {
         {"", '.', 0.0},
-        {"  ", ',', 0.0},
+        {"  ", ',', std::nullopt},
+        {"\t", '.', std::nullopt},
         {"2500", '.', 2500.0},
         {"2,5", ',', 2.5},
         {"2.5", '.', 2.5},
@@ -94,6 +95,8 @@ TEST(SetValueFromUnit, ConvertsByTheUnitsFactor) {
 TEST(SetValueFromUnit, LeavesTheTargetOnUnreadableTextOrUnknownUnit) {
     double target = 7.0;
     SetValueFromUnit(target, "mm", "+", '.');
+    SetValueFromUnit(target, "mm", " ", '.');
+    SetValueFromUnit(target, "mm", "    ", '.');
     SetValueFromUnit(target, "mm", "1e400", '.');
     SetValueFromUnit(target, "MM", "5", '.');
     SetValueFromUnit(target, "m", "5", '.');
