@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kStringDataCopied = 2065;
 constexpr int kStringNoHelpFile = 2054;
+constexpr int kStringHelpNotOpened = 2171;
 
 ReportValue Value(const QString& text, const QString& unit) {
     return {ToStdString(text), ToStdString(unit)};
@@ -150,11 +151,16 @@ void FrmKarvela::cmdHelp_Click() {
         showMessage(UiText(kStringNoHelpFile + languageOffset_));
         return;
     }
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(strHelpFilePath_.string()));
-    if (!environment_.openUrl || environment_.openUrl(url) || environment_.reporter == nullptr) {
+    const QString path = QString::fromStdString(strHelpFilePath_.string());
+    if (!environment_.openUrl || environment_.openUrl(QUrl::fromLocalFile(path))) {
         return;
     }
-    // The desktop found no program for the manual: the log tells which file it was given.
+    // The desktop found no program for the manual: the user learns which file to open by hand,
+    // and the log which file the desktop was given.
+    showMessage(UiText(kStringHelpNotOpened + languageOffset_) + QLatin1Char('\n') + path);
+    if (environment_.reporter == nullptr) {
+        return;
+    }
     ErrorRecord record;
     record.procedure = "frmKarvela.cmdHelp_Click";
     record.number = kErrorPathFileAccess;

@@ -153,6 +153,10 @@ constexpr StringTableRow kRows[] = {
     {2168, "Ellipse", "Ellips"},
     {2169, "Star - solid", "Ster - massief"},
     {2170, "Star - hollow", "Ster - hol"},
+    {2171,
+     "The manual could not be opened: no program on this computer shows it. Open it yourself:",
+     "De handleiding kon niet worden geopend: geen programma op deze computer toont haar. Open "
+     "haar zelf:"},
     {2200, "Elastic line", "Elastische lijn"},
 };
 

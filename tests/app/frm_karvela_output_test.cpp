@@ -223,16 +223,38 @@ private slots:
         QVERIFY(links.opened.isEmpty() && removed.opened.isEmpty());
     }
 
-    void aManualNoProgramOpensIsLogged() {
-        const std::filesystem::path folder = FolderWithManuals({"English"});
+    // The desktop has no program for the manual: the user is told so in the window's language,
+    // with the file to open by hand, and the log keeps its record.
+    void aManualNoProgramOpensIsToldWithItsPathAndLogged_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("manual");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English")
+            << 0 << "English"
+            << "The manual could not be opened: no program on this computer shows it. Open it "
+               "yourself:";
+        QTest::newRow("Dutch") << 1 << "Nederlands"
+                               << "De handleiding kon niet worden geopend: geen programma op deze "
+                                  "computer toont haar. Open haar zelf:";
+    }
+
+    void aManualNoProgramOpensIsToldWithItsPathAndLogged() {
+        QFETCH(int, language);
+        QFETCH(QString, manual);
+        QFETCH(QString, told);
+        const std::filesystem::path folder = FolderWithManuals({"English", "Nederlands"});
         LinkWindow links(folder, false);
+        ChooseLanguage(*links.window, language);
         QTest::mouseClick(Find<QPushButton>(*links.window, "cmdHelp"), Qt::LeftButton);
+        const std::string path = (folder / "Help" / (manual.toStdString() + ".html")).string();
+        QCOMPARE(guard_->takeMessages(),
+                 QStringList{told + QLatin1Char('\n') + QString::fromStdString(path)});
         QCOMPARE(links.reporter.records.size(), std::size_t{1});
         const ErrorRecord& record = links.reporter.records.front();
         QCOMPARE(record.procedure, std::string("frmKarvela.cmdHelp_Click"));
         QCOMPARE(record.variables.size(), std::size_t{1});
         QCOMPARE(record.variables[0].first, std::string("HTMLHelpFilePath="));
-        QCOMPARE(record.variables[0].second, (folder / "Help" / "English.html").string());
+        QCOMPARE(record.variables[0].second, path);
     }
 
     void footerPicturesOpenTheWebsiteAndAMail() {

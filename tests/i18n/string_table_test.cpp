@@ -53,7 +53,7 @@ TEST(StringTable, LooksUpEnglishAndDutchById) {
 }
 
 TEST(StringTable, PlaceholdersAndUnknownIdsGiveTheEmptyText) {
-    const int ids[] = {2084, 2093, 2593, 2618, 2124, 2171, 2199, 2699,    2050,   2553,
+    const int ids[] = {2084, 2093, 2593, 2618, 2124, 2300, 2199, 2699,    2050,   2553,
                        1999, 2201, 2499, 2701, 0,    -1,   -500, INT_MIN, INT_MAX};
     for (const int id : ids) {
         EXPECT_TRUE(LoadString(id).empty()) << "id " << id << ": " << LoadString(id);
