@@ -6,6 +6,7 @@
 #include <string>
 
 #include "persistence/temporary_folder.h"
+#include "support/special_files.h"
 
 namespace karvela {
 namespace {
@@ -63,6 +64,55 @@ TEST(MaterialFile, AFileThatWasNotReadIsNeverOverwritten) {
     const LoadedMaterialList unreadable = LoadMaterialLists(folder.path(), kPrompt, nullptr);
     EXPECT_EQ(unreadable.fileState, MaterialFileState::NotRead);
     EXPECT_EQ(unreadable.list.strMatList, BuiltInMaterialList());
+}
+
+// A MatList.csv that links to a device, pipe, socket or folder is neither read nor replaced, even
+// by a save that was not told so on loading (the link may have been made after the list was
+// read). The thing it points to stays what it was.
+TEST(MaterialFile, ALinkToAnythingButARegularFileIsNeverReplaced) {
+    using testing::SpecialKind;
+    for (const SpecialKind kind : {SpecialKind::CharacterDevice, SpecialKind::Fifo,
+                                   SpecialKind::Socket, SpecialKind::Folder}) {
+        SCOPED_TRACE(testing::SpecialKindName(kind));
+        TemporaryFolder folder;
+        if (!testing::MakeSpecial(folder / "target", kind)) {
+            continue;  // a device node needs root
+        }
+        std::filesystem::create_symlink(folder / "target", folder / "MatList.csv");
+        const LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+        EXPECT_EQ(loaded.fileState, MaterialFileState::NotRead);
+        EXPECT_EQ(SaveMaterialList(folder.path(), "Steel,,210,,235", loaded.fileState, nullptr),
+                  MaterialSaveResult::Refused);
+        RecordingReporter reporter;
+        EXPECT_EQ(
+            SaveMaterialList(folder.path(), "Steel,,210,,235", MaterialFileState::Read, &reporter),
+            MaterialSaveResult::Failed);
+        EXPECT_EQ(reporter.records.size(), 1u);
+        EXPECT_TRUE(testing::IsSpecial(folder / "target", kind));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "MatList.csv"));
+        EXPECT_EQ(folder.Entries().size(), 2u);
+    }
+}
+
+// A link to a regular file was made by the user: the file it points to is replaced in its own
+// folder and the link stays.
+TEST(MaterialFile, ALinkToARegularFileIsWrittenThrough) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "shared");
+    WriteBytes(folder / "shared" / "materials.csv",
+               std::string(kMaterialFileHeader) + "\r\nOld,,1,,2\r\n");
+    std::filesystem::create_symlink(folder / "shared" / "materials.csv", folder / "MatList.csv");
+    const LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+    ASSERT_EQ(loaded.fileState, MaterialFileState::Read);
+    EXPECT_EQ(SaveMaterialList(folder.path(), loaded.list.strMatList + "\r\nSteel,,210,,235",
+                               loaded.fileState, nullptr),
+              MaterialSaveResult::Written);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "MatList.csv"));
+    EXPECT_EQ(ReadBytes(folder / "shared" / "materials.csv"),
+              std::string(kMaterialFileHeader) + "\r\nOld,,1,,2\r\nSteel,,210,,235\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "shared"),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(MaterialFile, AHeaderAloneGivesAnEmptyListAndAnEmptyFileTheBuiltInOne) {

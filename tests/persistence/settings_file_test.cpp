@@ -64,6 +64,35 @@ TEST(SettingsFile, ALinkToADeviceIsNeverReplaced) {
     EXPECT_EQ(folder.Entries().size(), 2u);
 }
 
+// The same for a link to a pipe (which must not block the close either), a socket or a folder.
+TEST(SettingsFile, ALinkToAPipeSocketOrFolderIsNeverReplaced) {
+    using testing::SpecialKind;
+    for (const SpecialKind kind : {SpecialKind::Fifo, SpecialKind::Socket, SpecialKind::Folder}) {
+        SCOPED_TRACE(testing::SpecialKindName(kind));
+        TemporaryFolder folder;
+        ASSERT_TRUE(testing::MakeSpecial(folder / "target", kind));
+        std::filesystem::create_symlink(folder / "target", folder / "Settings.dat");
+        EXPECT_EQ(LoadSettingsText(folder.path(), nullptr), "");
+        EXPECT_FALSE(StoreSettings(folder.path(), Window(true), nullptr));
+        EXPECT_TRUE(testing::IsSpecial(folder / "target", kind));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "Settings.dat"));
+        EXPECT_EQ(folder.Entries().size(), 2u);
+    }
+}
+
+// A link the user made to a regular file elsewhere: that file gets the settings, the link stays.
+TEST(SettingsFile, ALinkToARegularFileIsWrittenThrough) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "kept");
+    WriteBytes(folder / "kept" / "settings", "old");
+    std::filesystem::create_symlink(folder / "kept" / "settings", folder / "Settings.dat");
+    ASSERT_TRUE(StoreSettings(folder.path(), Window(true), nullptr));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "Settings.dat"));
+    EXPECT_EQ(LoadSettingsText(folder.path(), nullptr), BuildSettingsText(Window(true)) + "\r\n");
+    EXPECT_EQ(ReadBytes(folder / "kept" / "settings"),
+              EncodeText(BuildSettingsText(Window(true)), kSettingsKey) + "\r\n");
+}
+
 TEST(SettingsFile, SavingOffWithoutAFileWritesNothing) {
     TemporaryFolder folder;
     EXPECT_FALSE(StoreSettings(folder.path(), Window(false), nullptr));
