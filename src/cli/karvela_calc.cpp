@@ -1,5 +1,7 @@
 // karvela-calc: the beam calculation of Karvela for scripts and batch work. Reads cases as JSON,
 // runs them through the same input rules and scan as the window, and writes the results as JSON.
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -11,18 +13,20 @@
 #include "cli/bad_input.h"
 #include "cli/case_runner.h"
 #include "cli/section_input.h"
+#include "output/version_text.h"
 
 namespace {
 
 constexpr const char* kUsage = R"(Usage: karvela-calc [--lines] [FILE]
        karvela-calc --list-profiles [FAMILY]
-       karvela-calc --help
+       karvela-calc --help | --version
 
 Calculates the elastic bending of a straight beam (Euler-Bernoulli, constant EI) for one case or
 a batch of cases, exactly as the Karvela window does.
 
-Input: one JSON value, read from FILE or, without FILE, from standard input: a case object, or an
-array of case objects (a batch). All values are in base SI units.
+Input: one JSON value, read from FILE or, with FILE "-" or none, from standard input (without
+FILE a terminal is not read: this text is shown instead): a case object, or an array of case
+objects (a batch). All values are in base SI units.
 
   {
     "support": "SimpleSimple",   one of SimpleSimple, CantFree, CantSimple, CantCant
@@ -68,6 +72,7 @@ Options:
                             published values (h, b, s, t, r in mm; Ix, Iy in cm^4; A in cm^2;
                             Zx, Zy in cm^3), and exit
   --help                    show this text
+  --version                 show the version and the licence
 
 Exit status: 0 when every case was calculated or refused by the input check; 2 for input the
 tool cannot run (unreadable JSON, a missing or mistyped field, an unknown support name or load
@@ -92,6 +97,10 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
+        if (argument == "--version") {
+            std::cout << karvela::VersionText("karvela-calc", karvela::kCalcLibraries);
+            return 0;
+        }
         if (argument == "--list-profiles") {
             const std::string family = at + 1 < arguments.size() ? arguments[at + 1] : "";
             try {
@@ -112,6 +121,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Someone who typed the bare command at a prompt would otherwise see the tool wait for input
+    // they do not know it wants; "-" still reads a terminal on purpose.
+    if (path.empty() && ::isatty(STDIN_FILENO) == 1) {
+        std::cerr << kUsage;
+        return 2;
+    }
     std::string text;
     if (path.empty() || path == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());

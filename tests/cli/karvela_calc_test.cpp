@@ -150,5 +150,21 @@ TEST(KarvelaCalc, HelpDocumentsTheContract) {
     EXPECT_EQ(RunCli({"/nonexistent/case.json"}).exitCode, 2);
 }
 
+TEST(KarvelaCalc, VersionNamesTheProgramItsVersionAndLicence) {
+    const CliRun run = RunCli({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("karvela-calc " KARVELA_VERSION "\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("MIT licence"), std::string::npos) << run.out;
+}
+
+// Typed at a prompt without a file, the tool shows how to use it instead of waiting for JSON.
+TEST(KarvelaCalc, ATerminalOnStandardInputGetsTheUsageInsteadOfAWait) {
+    const CliRun bare = RunCliOnTerminal({});
+    EXPECT_EQ(bare.exitCode, 2);
+    EXPECT_EQ(bare.err.rfind("Usage: karvela-calc", 0), 0u) << bare.err;
+    EXPECT_TRUE(bare.out.empty()) << bare.out;
+    EXPECT_EQ(RunCliOnTerminal({"--lines"}).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace karvela::testing
