@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
-# Installs every build and test dependency from Debian's packages. Safe to run again: packages
-# already present are skipped, and apt is only asked when something is missing.
+# Installs Karvela's dependencies from Debian's packages: `run` (the default) what building and
+# running the window needs; `test` that and what the tests, the fuzzers and the package check
+# need. Safe to run again: packages already present are skipped, and apt is only asked when
+# something is missing. Names are the ones that do not change with the Debian release.
 set -euo pipefail
+set_name="${1:-run}"
 
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev
-    fonts-wine  # a Tahoma of the designed widths for the window
-    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    xvfb clang clang-format
-    libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes of clang
+    nlohmann-json3-dev  # karvela-calc, configured with the window
+    fonts-wine          # a Tahoma of the designed widths for the window
 )
+case "$set_name" in
+    run) ;;
+    test)
+        packages+=(
+            libgtest-dev libgmock-dev libbenchmark-dev
+            xvfb clang clang-format
+            libclang-rt-dev  # libFuzzer and the sanitizer runtimes of clang
+            qt6-svg-dev      # the scalable icon, written by the icon renderer
+            dpkg-dev         # dpkg-shlibdeps, for the Debian package's dependencies
+            desktop-file-utils appstream man-db shared-mime-info  # checks of the installed files
+        )
+        ;;
+    *)
+        echo "usage: $0 [run|test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
