@@ -208,12 +208,15 @@ std::optional<PictureRecipe> ButtonPictureRecipe(const QString& upperCaseName) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const PictureRecipe recipe{QSize(size, size), Transparent(),
-                                   [size](QPainter& painter) { DrawProgramIcon(painter, size); }};
-        icon.addPixmap(PaintRecipe(recipe, 1.0));
+    for (const int size : kProgramIconSizes) {
+        icon.addPixmap(PaintRecipe(ProgramIconRecipe(size), 1.0));
     }
     return icon;
+}
+
+PictureRecipe ProgramIconRecipe(int size) {
+    return PictureRecipe{QSize(size, size), Transparent(),
+                         [size](QPainter& painter) { DrawProgramIcon(painter, size); }};
 }
 
 }  // namespace karvela::resources

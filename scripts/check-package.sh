@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Checks a built Debian package of Karvela without installing it: unpacks it into a scratch folder
+# (dpkg-deb -x, the system is left alone), checks that every file is there and valid for the
+# desktop's own checkers, and runs the unpacked programs.
+# Usage: scripts/check-package.sh build/karvela_<version>_amd64.deb
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+deb="$(realpath "$1")"
+app_id=org.karvela.karvela
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+# The unprivileged user below must be able to reach the unpacked programs.
+chmod 755 "$scratch"
+unpacked="$scratch/root"
+dpkg-deb -x "$deb" "$unpacked"
+usr="$unpacked/usr"
+
+fail() {
+    echo "check-package: $*" >&2
+    exit 1
+}
+
+echo "== Package $(basename "$deb"), $(stat -c %s "$deb") bytes"
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "Depends: $depends"
+for library in libqt6widgets6 libstdc++6 libc6; do
+    [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library (from the linked libraries)"
+done
+
+expected=(
+    bin/karvela bin/karvela-calc
+    share/karvela/Help/English.html share/karvela/Help/Nederlands.html
+    "share/applications/$app_id.desktop"
+    "share/mime/packages/$app_id.xml"
+    "share/metainfo/$app_id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$app_id.svg"
+    share/man/man1/karvela.1 share/man/man1/karvela-calc.1
+    share/doc/karvela/README.md share/doc/karvela/LICENSE share/doc/karvela/CHANGELOG.md
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+    [ -s "$usr/$file" ] || fail "missing or empty: /usr/$file"
+done
+[ -x "$usr/bin/karvela" ] && [ -x "$usr/bin/karvela-calc" ] || fail "the programs are not executable"
+if [ -e "$root/src/materials/MatList.csv" ]; then
+    [ -s "$usr/share/karvela/MatList.csv" ] || fail "missing: /usr/share/karvela/MatList.csv"
+fi
+echo "${#expected[@]} files present"
+
+echo "== Desktop checks"
+desktop-file-validate "$usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$app_id.metainfo.xml"
+mkdir -p "$scratch/mime/packages"
+cp "$usr/share/mime/packages/$app_id.xml" "$scratch/mime/packages/"
+XDG_DATA_HOME="$scratch" update-mime-database "$scratch/mime"
+grep -q 'application/x-karvela-case' "$scratch/mime/globs2" || fail "the case-file type is not registered"
+for page in karvela karvela-calc; do
+    warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$usr/share/man/man1/$page.1" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || fail "man --warnings on $page.1: $warnings"
+done
+echo "desktop entry, AppStream data, case-file type and manual pages valid"
+
+echo "== karvela-calc from the package"
+"$usr/bin/karvela-calc" --version | head -n 1
+answer="$("$usr/bin/karvela-calc" "$root/examples/simply_supported_beam.json")"
+[[ "$answer" == '{"ok":true,'* ]] || fail "karvela-calc on the example case answered: $answer"
+echo "example case calculated"
