@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "app/frame_geometry.h"
+#include "app/list_choice.h"
 #include "app/picture_box.h"
 #include "app/ui_text.h"
 #include "sections/profile_tables.h"
@@ -251,11 +252,16 @@ void CrossSectionPanel::connectControls() {
     }
     connect(txtIyFixed, &QLineEdit::textChanged, this, &CrossSectionPanel::iyFixedChanged);
     connect(txteFixed, &QLineEdit::textChanged, this, &CrossSectionPanel::eFixedChanged);
-    // Clicks only: filling or emptying a list selects nothing the user chose.
-    connect(listStandardProfiles, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit familyClicked(listStandardProfiles->row(item)); });
-    connect(listSPdim, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit sizeClicked(listSPdim->row(item)); });
+    OnRowChosen(listStandardProfiles, [this](int row) { emit familyClicked(row); });
+    OnRowChosen(listSPdim, [this](int row) { emit sizeClicked(row); });
+}
+
+void CrossSectionPanel::chooseFamily(int row) {
+    ChooseRow(listStandardProfiles, row, [this](int chosen) { emit familyClicked(chosen); });
+}
+
+void CrossSectionPanel::chooseSize(int row) {
+    ChooseRow(listSPdim, row, [this](int chosen) { emit sizeClicked(chosen); });
 }
 
 void CrossSectionPanel::chooseMode(CrossSectionChoice mode) {

@@ -44,6 +44,9 @@ public:
     void showDimText(int k, const QString& text);
 
     void fillProfileFamilies();
+    // Select a family or a size as the user would, so its handling runs once.
+    void chooseFamily(int row);
+    void chooseSize(int row);
     void showFamily(int picture, const QStringList& sizes);
     void showProfileValues(const std::array<QString, 4>& values, const QString& lengthUnit);
     void clearProfileValues();

@@ -234,13 +234,11 @@ void FrmKarvela::applyCrossSectionSettings(const SettingsToApply& settings) {
         crossSection_->txteFixed->setText(QString::fromStdString(settings.eFixed));
     }
     if (applied(9) && settings.standardProfile) {
-        crossSection_->listStandardProfiles->setCurrentRow(*settings.standardProfile);
-        listStandardProfiles_Click(*settings.standardProfile);
+        crossSection_->chooseFamily(*settings.standardProfile);
     }
     if (applied(10) && settings.profileProperty &&
         *settings.profileProperty < crossSection_->listSPdim->count()) {
-        crossSection_->listSPdim->setCurrentRow(*settings.profileProperty);
-        listSPdim_Click();
+        crossSection_->chooseSize(*settings.profileProperty);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/frame_geometry.h"
 #include "app/key_filter.h"
+#include "app/list_choice.h"
 #include "app/ui_text.h"
 
 namespace karvela {
@@ -64,8 +65,7 @@ void MaterialPanel::configure() {
 }
 
 void MaterialPanel::connectControls() {
-    connect(listMat, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit materialClicked(listMat->row(item)); });
+    OnRowChosen(listMat, [this](int row) { emit materialClicked(row); });
     connect(txtEmod, &QLineEdit::textChanged, this, &MaterialPanel::youngsModulusChanged);
     connect(cmdEditMaterial, &QPushButton::clicked, this, &MaterialPanel::editMaterialClicked);
 }
@@ -88,8 +88,7 @@ void MaterialPanel::showEntries(const QStringList& entries) {
 }
 
 void MaterialPanel::selectEntry(int row) {
-    listMat->setCurrentRow(row);
-    emit materialClicked(row);
+    ChooseRow(listMat, row, [this](int chosen) { emit materialClicked(chosen); });
 }
 
 void MaterialPanel::showUnitLabels(const QString& modulus, const QString& stress) {

@@ -22,7 +22,7 @@ public:
 
     // Replaces the entries; selects nothing.
     void showEntries(const QStringList& entries);
-    // Selects an entry as a click would, so its handling runs.
+    // Selects an entry as a click would, so its handling runs once.
     void selectEntry(int row);
     void showUnitLabels(const QString& modulus, const QString& stress);
     void showTexts(int languageOffset);
@@ -39,6 +39,7 @@ public:
     QPushButton* cmdEditMaterial = nullptr;
 
 signals:
+    // The chosen entry changed, by mouse or keyboard, or selectEntry ran.
     void materialClicked(int row);
     void youngsModulusChanged(const QString& text);
     void editMaterialClicked();
