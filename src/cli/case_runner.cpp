@@ -45,6 +45,9 @@ double OptionalNumber(const json& object, const std::string& key, std::string_vi
     return object.contains(key) ? RequiredNumber(object, key, where) : 0.0;
 }
 
+// Above every load code of every support.
+constexpr std::uint64_t kLargestLoadCode = 9999;
+
 struct LoadInput {
     std::int16_t code = 0;
     SlotEntries entries;
@@ -64,14 +67,19 @@ LoadInput ReadLoad(const json& load, Support support, int index) {
     if (!code->is_number_integer()) {
         throw BadInput(where + "case: must be a whole number");
     }
-    const auto value = code->get<long long>();
-    if (value != 0) {
-        const LoadCaseInfo* info = FindLoadCase(static_cast<int>(value));
+    // Range first: a code is never narrowed, so 4294968197 is not taken for 901.
+    const bool empty = code->is_number_unsigned() ? code->get<std::uint64_t>() == 0
+                                                  : code->get<std::int64_t>() == 0;
+    if (!empty) {
+        const LoadCaseInfo* info = nullptr;
+        if (code->is_number_unsigned() && code->get<std::uint64_t>() <= kLargestLoadCode) {
+            info = FindLoadCase(static_cast<int>(code->get<std::uint64_t>()));
+        }
         if (info == nullptr) {
-            throw BadInput(where + "case: unknown load code " + std::to_string(value));
+            throw BadInput(where + "case: unknown load code " + code->dump());
         }
         if (info->support != support) {
-            throw BadInput(where + "case: load code " + std::to_string(value) +
+            throw BadInput(where + "case: load code " + code->dump() +
                            " does not belong to support " + std::string(SupportTypeName(support)));
         }
         input.code = info->code;
@@ -157,6 +165,11 @@ ordered_json RunCase(const json& caseObject, const RunOptions& options, ScanResu
         return ordered_json{{"ok", false}, {"message", section.invalidMessage}};
     }
 
+    // Every case starts as a first run: a case whose lines are all zero finds no maximum and would
+    // otherwise report the indices of the case before it.
+    workspace.iAtMaxDeflection = 0;
+    workspace.iAtMaxSlope = 0;
+    workspace.iAtMaxStress = 0;
     StderrReporter reporter;
     ScanOptions scanOptions;
     scanOptions.buildElastLine = false;

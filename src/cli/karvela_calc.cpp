@@ -2,16 +2,17 @@
 // runs them through the same input rules and scan as the window, and writes the results as JSON.
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/bad_input.h"
 #include "cli/case_runner.h"
+#include "cli/input_source.h"
+#include "cli/output_sink.h"
 #include "cli/section_input.h"
 #include "output/version_text.h"
 
@@ -74,15 +75,36 @@ Options:
   --help                    show this text
   --version                 show the version and the licence
 
-Exit status: 0 when every case was calculated or refused by the input check; 2 for input the
-tool cannot run (unreadable JSON, a missing or mistyped field, an unknown support name or load
-code, more than three loads), with one line on standard error naming the case index (counted
-from 0) and the field, and nothing on standard output.
+FILE must be a regular file; give a pipe or a device on standard input. The input may hold at
+most 1 GiB (1073741824 bytes); a larger one is refused unread or, on standard input, when the
+bound is passed.
+
+Exit status:
+  0  every case was calculated or refused by the input check
+  2  input the tool cannot run (unreadable JSON, a NUL byte, an input over the maximum size, a
+     missing or mistyped field, an unknown support name or load code, more than three loads, an
+     input file that is not a regular file): one line on standard error naming the
+     case index (counted from 0) and the field, and nothing on standard output
+  3  the output could not be written (a full disk, a file-size limit): one line on standard
+     error; what reached the output before the failure is incomplete
 )";
 
 int BadInputExit(const std::string& message) {
     std::cerr << "karvela-calc: " << message << '\n';
     return 2;
+}
+
+// Writes the whole text to standard output, or says on standard error why it could not.
+int WriteOutput(std::string_view text) {
+    try {
+        karvela::cli::OutputSink sink(STDOUT_FILENO);
+        sink.Write(text);
+        sink.Flush();
+    } catch (const karvela::cli::WriteFailed& error) {
+        std::cerr << "karvela-calc: " << error.what() << '\n';
+        return karvela::cli::kWriteFailedExit;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -94,21 +116,20 @@ int main(int argc, char** argv) {
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string& argument = arguments[at];
         if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
-            return 0;
+            return WriteOutput(kUsage);
         }
         if (argument == "--version") {
-            std::cout << karvela::VersionText("karvela-calc", karvela::kCalcLibraries);
-            return 0;
+            return WriteOutput(karvela::VersionText("karvela-calc", karvela::kCalcLibraries));
         }
         if (argument == "--list-profiles") {
             const std::string family = at + 1 < arguments.size() ? arguments[at + 1] : "";
+            std::ostringstream list;
             try {
-                karvela::cli::ListProfiles(std::cout, family);
+                karvela::cli::ListProfiles(list, family);
             } catch (const karvela::cli::BadInput& error) {
                 return BadInputExit(error.what());
             }
-            return 0;
+            return WriteOutput(list.str());
         }
         if (argument == "--lines") {
             options.lines = true;
@@ -128,14 +149,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string text;
-    if (path.empty() || path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            return BadInputExit(path + ": cannot be read");
-        }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    try {
+        karvela::cli::FileSource source(path);
+        text = karvela::cli::ReadAll(source);
+    } catch (const karvela::cli::BadInput& error) {
+        return BadInputExit(error.what());
     }
 
     nlohmann::json input;
@@ -165,6 +183,5 @@ int main(int argc, char** argv) {
     } catch (const nlohmann::json::exception& error) {
         return BadInputExit("case " + std::to_string(index) + ": " + error.what());
     }
-    std::cout << output.dump() << '\n';
-    return std::cout.good() ? 0 : 1;
+    return WriteOutput(output.dump() + '\n');
 }

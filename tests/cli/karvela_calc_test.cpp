@@ -66,6 +66,30 @@ TEST(KarvelaCalc, BatchAnswersEachCaseInOrder) {
     EXPECT_NEAR(results[3]["deflectionMax"].get<double>(), 1000.0 / (8.0 * 10000.0), 1e-12);
 }
 
+// A batch is only a way to give many cases: each answers exactly what it answers alone. A case
+// whose lines are all zero finds no maximum; it must not show the indices of the case before it.
+TEST(KarvelaCalc, EachCaseOfABatchAnswersWhatItAnswersAlone) {
+    json unloaded = Cantilever();
+    unloaded["loads"][0]["F1"] = 0.0;
+    json midspan = Cantilever();
+    midspan["support"] = "SimpleSimple";
+    midspan["loads"] = {{{"case", 901}, {"a1", 0.25}, {"F1", 500.0}}};
+    json refused = Cantilever();
+    refused["Y"] = 2.0;
+    const json cases = {Cantilever(), unloaded, midspan, unloaded, refused, unloaded};
+    std::vector<json> alone;
+    for (const json& one : cases) {
+        alone.push_back(RunOk(one));
+    }
+    ASSERT_NE(alone[0]["deflectionMaxIndex"], alone[1]["deflectionMaxIndex"])
+        << "the zero case must differ from its predecessor for this test to mean anything";
+    const json batch = RunOk(cases);
+    ASSERT_EQ(batch.size(), cases.size());
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        EXPECT_EQ(batch[at], alone[at]) << "case " << at;
+    }
+}
+
 // 0.1 + 0.2 is one unit in the last place above 0.3: the load still ends at the beam's end.
 TEST(KarvelaCalc, ALoadEndingAtTheEndUpToRoundingIsAccepted) {
     const json result =
@@ -116,6 +140,17 @@ TEST(KarvelaCalc, BadInputExitsWithTwoAndNamesCaseAndField) {
          "loads[0].F1: must be a number"},
         {"unknown field", unknownField.dump(), "Lenght: unknown field"},
         {"not an object", "[1]", "case 0: case: must be an object"},
+        // A code is never narrowed: 4294968197 is 901 cut to 16 bits, 4294967997 to 701.
+        {"load code beyond 16 bits", withLoads({{{"case", 4294968197}}}).dump(),
+         "case 0: loads[0].case: unknown load code 4294968197"},
+        {"load code beyond 32 bits", withLoads({{{"case", 4294967997}}}).dump(),
+         "case 0: loads[0].case: unknown load code 4294967997"},
+        {"negative load code", withLoads({{{"case", -4294966595LL}}}).dump(),
+         "case 0: loads[0].case: unknown load code -4294966595"},
+        {"text after a NUL byte", Cantilever().dump() + std::string(1, '\0') + "garbage",
+         "NUL byte at byte offset"},
+        {"NUL byte inside a case", "[" + Cantilever().dump() + std::string(1, '\0') + "]",
+         "NUL byte at byte offset"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -142,8 +177,8 @@ TEST(KarvelaCalc, OverflowIsAMessageNeverInfinity) {
 TEST(KarvelaCalc, HelpDocumentsTheContract) {
     const CliRun run = RunCli({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* word :
-         {"\"support\"", "\"loads\"", "--lines", "--list-profiles", "\"section\"", "Exit status"}) {
+    for (const char* word : {"\"support\"", "\"loads\"", "--lines", "--list-profiles",
+                             "\"section\"", "Exit status", "1 GiB", "  3  "}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(RunCli({"--frobnicate"}).exitCode, 2);

@@ -41,15 +41,24 @@ std::string ShellQuote(const std::string& text) {
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input) {
+    return RunCli(arguments, input, CliStreams{});
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
+              const CliStreams& streams) {
     static std::atomic<int> runCount{0};
     const auto folder =
         std::filesystem::temp_directory_path() /
         ("karvela-cli-" + std::to_string(::getpid()) + "-" + std::to_string(runCount++));
     std::filesystem::create_directories(folder);
-    const auto inPath = folder / "in.json";
-    const auto outPath = folder / "out.txt";
+    const std::filesystem::path inPath =
+        streams.stdinPath.empty() ? folder / "in.json" : std::filesystem::path(streams.stdinPath);
+    const std::filesystem::path outPath =
+        streams.stdoutPath.empty() ? folder / "out.txt" : std::filesystem::path(streams.stdoutPath);
     const auto errPath = folder / "err.txt";
-    std::ofstream(inPath, std::ios::binary) << input;
+    if (streams.stdinPath.empty()) {
+        std::ofstream(inPath, std::ios::binary) << input;
+    }
 
     std::string command = ShellQuote(KARVELA_CALC_PATH);
     for (const auto& argument : arguments) {
@@ -62,7 +71,9 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     CliRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadWhole(outPath);
+    if (streams.stdoutPath.empty()) {
+        run.out = ReadWhole(outPath);
+    }
     run.err = ReadWhole(errPath);
     std::filesystem::remove_all(folder);
     return run;

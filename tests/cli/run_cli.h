@@ -19,4 +19,13 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
 // reported with exit code -2.
 CliRun RunCliOnTerminal(const std::vector<std::string>& arguments);
 
+// Where a run reads and writes when it is not the plain text of RunCli: an empty path keeps
+// RunCli's choice (a scratch file of `input`, a scratch file read back into `out`).
+struct CliStreams {
+    std::string stdinPath;   // e.g. /dev/zero
+    std::string stdoutPath;  // e.g. /dev/full; `out` then stays empty
+};
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
+              const CliStreams& streams);
+
 }  // namespace karvela::testing

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace karvela::cli {
+
+// The largest input karvela-calc reads: 1 GiB, about four million three-load cases. The checked
+// cases are kept until the batch runs, so the bound is also what keeps memory in hand when the
+// input never ends (an endless pipe, a device).
+inline constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
+
+// Where the input's bytes come from: a file descriptor, or text in memory for tests and fuzzers.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to `size` bytes into `buffer`; 0 at the end. Throws BadInput when reading fails.
+    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+    // The whole size when known ahead (a regular file), so an oversized input is refused unread.
+    virtual std::optional<std::size_t> Size() const { return std::nullopt; }
+};
+
+class MemorySource : public ByteSource {
+public:
+    explicit MemorySource(std::string_view text) : text_(text) {}
+    std::size_t Read(char* buffer, std::size_t size) override;
+
+private:
+    std::string_view text_;
+};
+
+// Standard input, or a file that must be a regular file: a folder, a device or a FIFO given as
+// the input file is refused before anything is read (a FIFO is never waited on). Standard input
+// may be anything; the size bound of InputReader ends an endless one.
+class FileSource : public ByteSource {
+public:
+    // An empty path or "-" reads standard input. Throws BadInput naming the file.
+    explicit FileSource(const std::string& path);
+    ~FileSource() override;
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+    std::size_t Read(char* buffer, std::size_t size) override;
+    std::optional<std::size_t> Size() const override { return size_; }
+
+private:
+    int fd_ = -1;
+    std::optional<std::size_t> size_;
+    bool owned_ = false;
+    std::string name_;
+};
+
+// Reads a source in blocks and hands it on byte by byte, refusing what no JSON text holds: more
+// than `maxBytes`, or a NUL byte (the JSON parser would take a NUL for the end of the input and
+// silently drop what follows). The refusals throw BadInput naming the byte offset.
+class InputReader {
+public:
+    InputReader(ByteSource& source, std::size_t maxBytes = kMaxInputBytes);
+
+    // The next byte, or -1 at the end of the input.
+    int Next() {
+        if (at_ == end_ && !Refill()) {
+            return -1;
+        }
+        return static_cast<unsigned char>(*at_++);
+    }
+    // Bytes handed on so far.
+    std::size_t Offset() const { return consumed_ - static_cast<std::size_t>(end_ - at_); }
+
+    // An input iterator over the bytes, for the JSON parser.
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = char;
+
+        Iterator() = default;
+        explicit Iterator(InputReader* reader) : reader_(reader) { current_ = reader_->Next(); }
+        char operator*() const { return static_cast<char>(current_); }
+        Iterator& operator++() {
+            current_ = reader_->Next();
+            return *this;
+        }
+        Iterator& operator++(int) { return ++*this; }
+        bool operator==(const Iterator& other) const { return AtEnd() == other.AtEnd(); }
+
+    private:
+        bool AtEnd() const { return reader_ == nullptr || current_ < 0; }
+        InputReader* reader_ = nullptr;
+        int current_ = -1;
+    };
+    Iterator begin() { return Iterator(this); }
+    Iterator end() { return Iterator(); }
+
+private:
+    bool Refill();
+
+    ByteSource& source_;
+    std::size_t maxBytes_;
+    std::size_t consumed_ = 0;  // bytes read from the source
+    std::string buffer_;
+    const char* at_ = nullptr;
+    const char* end_ = nullptr;
+};
+
+// The whole input as one text, checked as InputReader checks it.
+std::string ReadAll(ByteSource& source, std::size_t maxBytes = kMaxInputBytes);
+
+}  // namespace karvela::cli
