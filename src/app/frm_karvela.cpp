@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <cmath>
 
 #include "analysis/load_cases.h"
@@ -240,6 +241,11 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
     if (applied(37) && settings.windowTop) {
         move(x(), TwipsToPixels(*settings.windowTop));
     }
+    // A position stored on a larger screen, or at another scale, may not fit this one.
+    if ((applied(36) && settings.windowLeft) || (applied(37) && settings.windowTop)) {
+        positionRestored_ = true;
+        KeepInsideWorkArea(*this);
+    }
     if (settings.setLoadCases) {
         SetLoadCases();
     }
@@ -433,6 +439,29 @@ void FrmKarvela::CenterOnWorkArea() {
     // Counted from the work area's own corner, so a panel at the top or left, or a second
     // screen, does not push the window off the desktop.
     move(area.left() + TwipsToPixels(place.left), area.top() + TwipsToPixels(place.top));
+}
+
+void FrmKarvela::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame the desktop adds is known only now; a restored position is checked with it.
+    if (positionRestored_ && !event->spontaneous()) {
+        positionRestored_ = false;
+        KeepInsideWorkArea(*this);
+    }
+}
+
+void FrmKarvela::KeepInsideWorkArea(QWidget& window) const {
+    QRect area;
+    if (!GetWorkArea(area) || area.isEmpty()) {
+        return;
+    }
+    const QRect frame = window.frameGeometry();
+    const WindowPlace place =
+        karvela::KeepInsideWorkArea({frame.x(), frame.y(), frame.width(), frame.height()},
+                                    {area.x(), area.y(), area.width(), area.height()});
+    if (place.left != frame.x() || place.top != frame.y()) {
+        window.move(place.left, place.top);
+    }
 }
 
 TypedNumber FrmKarvela::readNumber(const QString& text) const {

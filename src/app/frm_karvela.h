@@ -57,6 +57,8 @@ public:
     bool DoCalculations();
     // The desktop without its panels, in pixels; false when it cannot be had.
     bool GetWorkArea(QRect& area) const;
+    // Moves a window that reaches past the work area wholly inside it.
+    void KeepInsideWorkArea(QWidget& window) const;
     // Places the window in the middle of the desktop's work area.
     void CenterOnWorkArea();
     // Applies stored settings through the controls, in the order the settings text holds them.
@@ -93,6 +95,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -202,7 +205,8 @@ private:
     // Armed once the stored unit system is restored: from then on a switch converts a typed
     // modulus and stress, which until then already belong to the stored system.
     bool bConvertOnUnitSwitch_ = false;
-    bool settingsWritten_ = false;  // closing stores the inputs once
+    bool settingsWritten_ = false;   // closing stores the inputs once
+    bool positionRestored_ = false;  // checked against the work area again once framed
     LoadsPanel* loads_ = nullptr;
     ResultsPanel* resultsPanel_ = nullptr;
     FooterPanel* footer_ = nullptr;

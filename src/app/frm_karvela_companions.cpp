@@ -60,6 +60,8 @@ void FrmKarvela::cmdShowEline_Click() {
             frmElasticLine_->PlaceElasticLineWindow(frameGeometry(), workArea)) {
         move(x(), *top);
     }
+    KeepInsideWorkArea(*this);
+    KeepInsideWorkArea(*frmElasticLine_);
 }
 
 void FrmKarvela::DrawElasticLine() {

@@ -35,6 +35,29 @@ WindowPlace CenterOnWorkArea(int workWidth, int workHeight, int windowWidth, int
 
 namespace {
 
+// The start of a span of `size` moved into [areaStart, areaStart + areaSize).
+int KeepSpanInside(int start, int size, int areaStart, int areaSize) {
+    const long long end = static_cast<long long>(start) + size;
+    const long long areaEnd = static_cast<long long>(areaStart) + areaSize;
+    long long moved = start;
+    if (end > areaEnd) {
+        moved = areaEnd - size;
+    }
+    if (moved < areaStart) {
+        moved = areaStart;
+    }
+    return static_cast<int>(moved);
+}
+
+}  // namespace
+
+WindowPlace KeepInsideWorkArea(const DesktopRect& window, const DesktopRect& workArea) {
+    return {KeepSpanInside(window.left, window.width, workArea.left, workArea.width),
+            KeepSpanInside(window.top, window.height, workArea.top, workArea.height)};
+}
+
+namespace {
+
 // The leading whole number of `text`, and the rest after a following point.
 int TakeNumber(std::string_view& text) {
     int value = 0;

@@ -50,6 +50,19 @@ struct WindowPlace {
 };
 WindowPlace CenterOnWorkArea(int workWidth, int workHeight, int windowWidth, int windowHeight);
 
+// A window's outer rectangle or a work area, in pixels of the desktop.
+struct DesktopRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The top left corner that puts `window` wholly inside `workArea`, moved as little as it can be;
+// a window that is wider or taller than the work area keeps its left or top edge on the work
+// area's, so its title bar stays in reach. Any int position is taken without overflow.
+WindowPlace KeepInsideWorkArea(const DesktopRect& window, const DesktopRect& workArea);
+
 // "Karvela 1.0.2 " from "1.0.2": the revision only when it is greater than 0, then a blank and
 // the comments text. The numbers are written without leading zeros.
 std::string MainWindowCaption(std::string_view version, std::string_view comments = {});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include <limits>
 
 namespace karvela {
 
@@ -8,14 +8,25 @@ namespace karvela {
 // (96 dots per inch), so every designed position lands on a whole pixel or rounds to the nearest.
 inline constexpr int kTwipsPerPixel = 15;
 
+// Any int converts, also the extremes a settings file may hold: the sums are made in 64 bits.
 constexpr int TwipsToPixels(int twips) {
     // Round half away from zero, also for the negative tops centring can give.
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+    const long long value = twips;
+    const long long half = kTwipsPerPixel / 2;
+    return static_cast<int>(value >= 0 ? (value + half) / kTwipsPerPixel
+                                       : -((-value + half) / kTwipsPerPixel));
 }
 
+// A pixel position beyond what twips can hold in an int stops at the int's end.
 constexpr int PixelsToTwips(int pixels) {
-    return pixels * kTwipsPerPixel;
+    const long long twips = static_cast<long long>(pixels) * kTwipsPerPixel;
+    if (twips > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (twips < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(twips);
 }
 
 }  // namespace karvela

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/message_window_layout.h"
 #include "app/twips.h"
 
@@ -65,6 +67,46 @@ TEST(MainWindowLayout, TwipsRoundToTheNearestPixel) {
     EXPECT_EQ(TwipsToPixels(45), 3);
     EXPECT_EQ(TwipsToPixels(70), 5);
     EXPECT_EQ(TwipsToPixels(-435), -29);
+}
+
+// A settings file may hold any int; the conversion must neither overflow nor wrap round.
+TEST(MainWindowLayout, TwipsConvertAtTheEndsOfTheRange) {
+    constexpr int highest = std::numeric_limits<int>::max();
+    constexpr int lowest = std::numeric_limits<int>::min();
+    EXPECT_EQ(TwipsToPixels(highest), 143165576);  // 143165576.47
+    EXPECT_EQ(TwipsToPixels(lowest), -143165577);  // -143165576.53
+    EXPECT_EQ(PixelsToTwips(143165576), 2147483640);
+    EXPECT_EQ(PixelsToTwips(143165577), highest);
+    EXPECT_EQ(PixelsToTwips(-143165578), lowest);
+}
+
+struct KeepInsideCase {
+    const char* what;
+    DesktopRect window;
+    int left;
+    int top;
+};
+
+TEST(MainWindowLayout, KeepsAWindowInsideTheWorkArea) {
+    constexpr int highest = std::numeric_limits<int>::max();
+    constexpr int lowest = std::numeric_limits<int>::min();
+    // A work area of 1280 x 800 beside a panel 40 wide on the left and 30 high at the top.
+    const DesktopRect area{40, 30, 1280, 800};
+    const KeepInsideCase cases[] = {
+        {"inside stays", {100, 60, 865, 600}, 100, 60},
+        {"touching both far edges stays", {455, 230, 865, 600}, 455, 230},
+        {"past the right and bottom", {1000, 700, 865, 600}, 455, 230},
+        {"past the left and top", {-300, -20, 865, 600}, 40, 30},
+        {"the largest position", {highest, highest, 865, 600}, 455, 230},
+        {"the smallest position", {lowest, lowest, 865, 600}, 40, 30},
+        {"wider than the area", {500, 100, 2000, 600}, 40, 100},
+        {"taller than the area", {100, 500, 865, 1000}, 100, 30},
+    };
+    for (const KeepInsideCase& c : cases) {
+        const WindowPlace place = KeepInsideWorkArea(c.window, area);
+        EXPECT_EQ(place.left, c.left) << c.what;
+        EXPECT_EQ(place.top, c.top) << c.what;
+    }
 }
 
 }  // namespace

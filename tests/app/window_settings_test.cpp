@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <limits>
 
 #include "app/picture_box.h"
 #include "gui_test_registry.h"
+#include "output/elastic_line_window.h"
 #include "persistence/settings_file.h"
 #include "window_test_support.h"
 
@@ -104,6 +107,48 @@ private slots:
         QCOMPARE(window->beamState().Zx, before.Zx);
         QCOMPARE(window->beamState().slot[0].L, before.slot[0].L);
         QCOMPARE(Find<QLabel>(*window, "lblDeflectionMaxResult")->text(), results);
+        QVERIFY(reporter.records.empty());
+    }
+
+    void aRestoredPositionStaysInsideTheWorkArea_data() {
+        QTest::addColumn<int>("left");  // twips, as stored
+        QTest::addColumn<int>("top");
+        QTest::addColumn<QPoint>("expected");  // pixels; (-1, -1): moved inside, anywhere
+        QTest::newRow("inside") << 1500 << 900 << QPoint(100, 60);
+        QTest::newRow("from a larger screen") << 30000 << 20000 << QPoint(-1, -1);
+        QTest::newRow("partly past the left and top") << -3000 << -300 << QPoint(40, 30);
+        QTest::newRow("largest int")
+            << std::numeric_limits<int>::max() << std::numeric_limits<int>::max() << QPoint(-1, -1);
+    }
+
+    void aRestoredPositionStaysInsideTheWorkArea() {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(QPoint, expected);
+        RecordingReporter reporter;
+        WindowEnvironment environment = TestEnvironment(&reporter);
+        const QRect area(40, 30, 1280, 800);  // panels on the left and at the top
+        environment.workArea = [area] { return area; };
+        WindowSettings stored;
+        stored.windowLeft = left;
+        stored.windowTop = top;
+        QVERIFY(StoreSettings(environment.programFolder, stored, &reporter));
+        auto window = MakeWindow(environment);
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1, %2, %3 x %4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+        if (expected != QPoint(-1, -1)) {
+            QCOMPARE(window->pos(), expected);
+        }
+        // The elastic-line window goes below the main window, both on the work area.
+        QTest::mouseClick(Find<QPushButton>(*window, "cmdShowEline"), Qt::LeftButton);
+        QVERIFY(window->elasticLineWindow() != nullptr);
+        QVERIFY(area.contains(window->frameGeometry()));
+        QVERIFY(area.contains(window->elasticLineWindow()->frameGeometry()));
+        window->elasticLineWindow()->close();
         QVERIFY(reporter.records.empty());
     }
 
