@@ -41,14 +41,13 @@ QFrame* NewFrame(const QString& name, QWidget* parent) {
     return frame;
 }
 
-// A read-only value: a single border on the tooltip colour, as the designed displays show.
+// A read-only value: a single border on the tooltip colour, as the designed displays show. The
+// roles, not colours taken now, so the display follows the palette the window gives it.
 void MakeDisplay(QLabel* label) {
     label->setFrameShape(QFrame::Box);
     label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
-    label->setPalette(palette);
+    label->setBackgroundRole(QPalette::ToolTipBase);
+    label->setForegroundRole(QPalette::ToolTipText);
 }
 
 QLineEdit* NewBox(const QString& name, char separator, const NumericKeyFilter::MessageSink& tooLong,

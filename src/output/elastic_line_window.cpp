@@ -81,7 +81,10 @@ FrmElasticLine::FrmElasticLine(int languageOffset, QWidget* parent)
     setObjectName(QStringLiteral("frmElasticLine"));
     setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
     if (parentWidget() != nullptr) {
-        setFont(parentWidget()->font());  // a window of its own does not inherit it
+        // A window of its own inherits neither; the main window's palette keeps the black axis
+        // and the labels readable on a dark desktop too.
+        setFont(parentWidget()->font());
+        setPalette(parentWidget()->palette());
     }
 
     picElasticLine = new ElasticLineSurface(this);
