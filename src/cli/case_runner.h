@@ -1,8 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "analysis/beam_scan.h"
+#include "cli/case_input.h"
 
 namespace karvela::cli {
 
@@ -10,10 +11,11 @@ struct RunOptions {
     bool lines = false;  // add the 2001-point lines to each result
 };
 
-// Reads one case object and calculates it as the window would: the inputs go through the same
-// input rules, in the same order, as typed boxes. Returns the result object ({"ok": true, ...} or
-// {"ok": false, "message": ...}). Throws BadInput, naming the field, for input it cannot run.
-nlohmann::ordered_json RunCase(const nlohmann::json& caseObject, const RunOptions& options,
-                               ScanResults& workspace);
+// Calculates one checked case as the window would: the inputs go through the same input rules,
+// in the same order, as typed boxes. Appends the result object ({"ok": true, ...} or {"ok":
+// false, "message": ...}) as compact JSON text to `out`. The workspace only saves allocations:
+// every case answers as if it were the first run.
+void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& workspace,
+             std::string& out);
 
 }  // namespace karvela::cli

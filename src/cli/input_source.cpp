@@ -22,6 +22,10 @@ std::string SizeText(std::size_t bytes) {
 
 }  // namespace
 
+void ByteSource::Rewind() {
+    throw BadInput("input: cannot be read a second time");
+}
+
 std::size_t MemorySource::Read(char* buffer, std::size_t size) {
     const std::size_t count = std::min(size, text_.size());
     std::memcpy(buffer, text_.data(), count);
@@ -34,8 +38,10 @@ FileSource::FileSource(const std::string& path) {
         fd_ = STDIN_FILENO;
         name_ = "standard input";
         struct stat info {};
-        if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
-            size_ = static_cast<std::size_t>(info.st_size);
+        start_ = ::lseek(fd_, 0, SEEK_CUR);
+        if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && start_ >= 0 &&
+            start_ <= info.st_size) {
+            size_ = static_cast<std::size_t>(info.st_size - start_);
         }
         return;
     }
@@ -60,6 +66,12 @@ FileSource::FileSource(const std::string& path) {
     size_ = static_cast<std::size_t>(info.st_size);
 }
 
+void FileSource::Rewind() {
+    if (!size_ || ::lseek(fd_, start_, SEEK_SET) != start_) {
+        ByteSource::Rewind();
+    }
+}
+
 FileSource::~FileSource() {
     if (owned_) {
         ::close(fd_);
@@ -75,6 +87,46 @@ std::size_t FileSource::Read(char* buffer, std::size_t size) {
         if (errno != EINTR) {
             throw BadInput(name_ + ": cannot be read: " + std::strerror(errno));
         }
+    }
+}
+
+ReplayableSource::ReplayableSource(ByteSource& source)
+    : source_(source), keep_(!source.CanRewind()) {}
+
+std::size_t ReplayableSource::Read(char* buffer, std::size_t size) {
+    if (!keep_ || !replaying_) {
+        const std::size_t count = source_.Read(buffer, size);
+        if (keep_) {
+            // Blocks of their own size, so a long input is never copied to grow a buffer.
+            if (blocks_.empty() || blocks_.back().size() + count > blocks_.back().capacity()) {
+                blocks_.emplace_back().reserve(std::max(count, kBlockBytes * 16));
+            }
+            blocks_.back().append(buffer, count);
+        }
+        return count;
+    }
+    std::size_t copied = 0;
+    while (copied < size && block_ < blocks_.size()) {
+        const std::string& block = blocks_[block_];
+        const std::size_t count = std::min(size - copied, block.size() - offset_);
+        std::memcpy(buffer + copied, block.data() + offset_, count);
+        copied += count;
+        offset_ += count;
+        if (offset_ == block.size()) {
+            ++block_;
+            offset_ = 0;
+        }
+    }
+    return copied;
+}
+
+void ReplayableSource::Rewind() {
+    if (keep_) {
+        replaying_ = true;
+        block_ = 0;
+        offset_ = 0;
+    } else {
+        source_.Rewind();
     }
 }
 

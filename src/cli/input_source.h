@@ -1,9 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace karvela::cli {
 
@@ -20,14 +23,22 @@ public:
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
     // The whole size when known ahead (a regular file), so an oversized input is refused unread.
     virtual std::optional<std::size_t> Size() const { return std::nullopt; }
+    // Whether Rewind can go back to the first byte (a regular file can, a pipe cannot).
+    virtual bool CanRewind() const { return false; }
+    // Starts again from the first byte. Throws BadInput when it cannot.
+    virtual void Rewind();
 };
 
 class MemorySource : public ByteSource {
 public:
-    explicit MemorySource(std::string_view text) : text_(text) {}
+    explicit MemorySource(std::string_view text) : whole_(text), text_(text) {}
     std::size_t Read(char* buffer, std::size_t size) override;
+    std::optional<std::size_t> Size() const override { return whole_.size(); }
+    bool CanRewind() const override { return true; }
+    void Rewind() override { text_ = whole_; }
 
 private:
+    std::string_view whole_;
     std::string_view text_;
 };
 
@@ -43,12 +54,35 @@ public:
     FileSource& operator=(const FileSource&) = delete;
     std::size_t Read(char* buffer, std::size_t size) override;
     std::optional<std::size_t> Size() const override { return size_; }
+    bool CanRewind() const override { return size_.has_value(); }
+    void Rewind() override;
 
 private:
     int fd_ = -1;
-    std::optional<std::size_t> size_;
+    std::optional<std::size_t> size_;  // for a regular file only
+    off_t start_ = 0;                  // where a regular standard input began
     bool owned_ = false;
     std::string name_;
+};
+
+// A source read twice, first to check the whole input and then to calculate it: a source that
+// can rewind is read again; any other is kept in memory as it is read the first time (at most
+// the input's size, which InputReader bounds).
+class ReplayableSource : public ByteSource {
+public:
+    explicit ReplayableSource(ByteSource& source);
+    std::size_t Read(char* buffer, std::size_t size) override;
+    std::optional<std::size_t> Size() const override { return source_.Size(); }
+    bool CanRewind() const override { return true; }
+    void Rewind() override;
+
+private:
+    ByteSource& source_;
+    bool keep_;  // the source cannot rewind: its bytes are kept here
+    bool replaying_ = false;
+    std::vector<std::string> blocks_;
+    std::size_t block_ = 0;   // where a replay from memory is
+    std::size_t offset_ = 0;  // within blocks_[block_]
 };
 
 // Reads a source in blocks and hands it on byte by byte, refusing what no JSON text holds: more

@@ -2,15 +2,18 @@
 // runs them through the same input rules and scan as the window, and writes the results as JSON.
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <iostream>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/bad_input.h"
-#include "cli/case_runner.h"
+#include "cli/batch_runner.h"
 #include "cli/input_source.h"
 #include "cli/output_sink.h"
 #include "cli/section_input.h"
@@ -18,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: karvela-calc [--lines] [FILE]
+constexpr const char* kUsage = R"(Usage: karvela-calc [--lines] [--jobs N] [FILE]
        karvela-calc --list-profiles [FAMILY]
        karvela-calc --help | --version
 
@@ -65,10 +68,14 @@ Output: one JSON value on standard output, an object per case (an array for an a
   the raw results in base units and read back to the same double.
   A case the input check refuses answers {"ok": false, "message": "..."} with the text the
   window would show (for example "See load case 1:  A1 > L" or "EI <= 0").
+  The whole input is read and checked before anything is written; then each case is written as
+  soon as it is calculated, in the input's order, so a batch of any size runs in little memory.
 
 Options:
   --lines                   add "deflection", "slope" and "stress": the 2001-point lines of
                             each result
+  --jobs N                  calculate on N threads (1 to 256; default: the number of cores);
+                            the output is the same for every N
   --list-profiles [FAMILY]  list the profile families, or the sizes of one family with their
                             published values (h, b, s, t, r in mm; Ix, Iy in cm^4; A in cm^2;
                             Zx, Zy in cm^3), and exit
@@ -81,13 +88,26 @@ bound is passed.
 
 Exit status:
   0  every case was calculated or refused by the input check
+  1  the tool itself failed (for example out of memory): one line on standard error
   2  input the tool cannot run (unreadable JSON, a NUL byte, an input over the maximum size, a
-     missing or mistyped field, an unknown support name or load code, more than three loads, an
-     input file that is not a regular file): one line on standard error naming the
-     case index (counted from 0) and the field, and nothing on standard output
+     missing, mistyped or repeated field, an unknown support name or load code, more than three
+     loads, an input file that is not a regular file, a wrong option): one line on standard
+     error naming the case index (counted from 0) and the field, and nothing on standard output
   3  the output could not be written (a full disk, a file-size limit): one line on standard
      error; what reached the output before the failure is incomplete
 )";
+
+constexpr unsigned kMaxJobs = 256;
+
+std::optional<unsigned> ReadJobs(const std::string& text) {
+    unsigned jobs = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || jobs < 1 ||
+        jobs > kMaxJobs) {
+        return std::nullopt;
+    }
+    return jobs;
+}
 
 int BadInputExit(const std::string& message) {
     std::cerr << "karvela-calc: " << message << '\n';
@@ -110,7 +130,8 @@ int WriteOutput(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    karvela::cli::RunOptions options;
+    karvela::cli::BatchOptions options;
+    options.jobs = std::max(1u, std::thread::hardware_concurrency());
     std::string path;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     for (std::size_t at = 0; at < arguments.size(); ++at) {
@@ -132,7 +153,20 @@ int main(int argc, char** argv) {
             return WriteOutput(list.str());
         }
         if (argument == "--lines") {
-            options.lines = true;
+            options.run.lines = true;
+        } else if (argument == "--jobs" || argument.rfind("--jobs=", 0) == 0) {
+            std::string count;
+            if (argument == "--jobs") {
+                count = at + 1 < arguments.size() ? arguments[++at] : "";
+            } else {
+                count = argument.substr(7);
+            }
+            const auto jobs = ReadJobs(count);
+            if (!jobs) {
+                return BadInputExit("--jobs: needs a whole number from 1 to " +
+                                    std::to_string(kMaxJobs) + ", got \"" + count + "\"");
+            }
+            options.jobs = *jobs;
         } else if (!argument.empty() && argument[0] == '-' && argument != "-") {
             return BadInputExit("unknown option " + argument + " (see --help)");
         } else if (path.empty()) {
@@ -148,40 +182,18 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    std::string text;
     try {
         karvela::cli::FileSource source(path);
-        text = karvela::cli::ReadAll(source);
+        karvela::cli::OutputSink sink(STDOUT_FILENO);
+        karvela::cli::RunBatch(source, options, sink);
     } catch (const karvela::cli::BadInput& error) {
         return BadInputExit(error.what());
+    } catch (const karvela::cli::WriteFailed& error) {
+        std::cerr << "karvela-calc: " << error.what() << '\n';
+        return karvela::cli::kWriteFailedExit;
+    } catch (const std::exception& error) {
+        std::cerr << "karvela-calc: " << error.what() << '\n';
+        return 1;
     }
-
-    nlohmann::json input;
-    try {
-        input = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        // Syntax errors and numbers beyond the range of a double alike.
-        return BadInputExit("input is not valid JSON: " + std::string(error.what()));
-    }
-
-    // Everything is calculated before anything is written, so bad input in the last case of a
-    // batch leaves standard output empty.
-    karvela::ScanResults workspace;
-    nlohmann::ordered_json output;
-    std::size_t index = 0;
-    try {
-        if (input.is_array()) {
-            output = nlohmann::ordered_json::array();
-            for (; index < input.size(); ++index) {
-                output.push_back(karvela::cli::RunCase(input[index], options, workspace));
-            }
-        } else {
-            output = karvela::cli::RunCase(input, options, workspace);
-        }
-    } catch (const karvela::cli::BadInput& error) {
-        return BadInputExit("case " + std::to_string(index) + ": " + error.what());
-    } catch (const nlohmann::json::exception& error) {
-        return BadInputExit("case " + std::to_string(index) + ": " + error.what());
-    }
-    return WriteOutput(output.dump() + '\n');
+    return 0;
 }

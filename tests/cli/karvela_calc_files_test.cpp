@@ -47,7 +47,16 @@ private:
 struct WriteRow {
     const char* name;
     std::vector<std::string> arguments;
+    std::string input = kCase;
 };
+
+std::string Batch(int count) {
+    std::string batch = "[" + kCase;
+    for (int at = 1; at < count; ++at) {
+        batch += "," + kCase;
+    }
+    return batch + "]";
+}
 
 std::vector<WriteRow> EveryKindOfOutput() {
     return {
@@ -57,6 +66,10 @@ std::vector<WriteRow> EveryKindOfOutput() {
         {"the version", {"--version"}},
         {"the profile families", {"--list-profiles"}},
         {"the sizes of a family", {"--list-profiles", "HEA"}},
+        // The failure comes while the threads are still calculating.
+        {"a long batch on one thread", {"--jobs", "1"}, Batch(2000)},
+        {"a long batch on two threads", {"--jobs", "2"}, Batch(2000)},
+        {"a batch with lines on two threads", {"--jobs", "2", "--lines"}, Batch(40)},
     };
 }
 
@@ -64,7 +77,7 @@ std::vector<WriteRow> EveryKindOfOutput() {
 TEST(KarvelaCalcFiles, AFullDeviceIsAWriteFailure) {
     for (const WriteRow& row : EveryKindOfOutput()) {
         SCOPED_TRACE(row.name);
-        const CliRun run = RunCli(row.arguments, kCase, {"", "/dev/full"});
+        const CliRun run = RunCli(row.arguments, row.input, {"", "/dev/full"});
         EXPECT_EQ(run.exitCode, kWriteFailed);
         ExpectOneLine(run, "cannot write the output");
     }
@@ -80,14 +93,20 @@ TEST(KarvelaCalcFiles, AFileSizeLimitIsAWriteFailure) {
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = saved;
     small.rlim_cur = 100;
+    // The inputs are written before the limit holds: it is for the tool's output alone.
+    const auto rows = EveryKindOfOutput();
+    std::vector<std::string> inputs;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        inputs.push_back((scratch.path() / ("in" + std::to_string(at) + ".json")).string());
+        std::ofstream(inputs.back()) << rows[at].input;
+    }
     std::vector<CliRun> runs;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    for (const WriteRow& row : EveryKindOfOutput()) {
-        runs.push_back(RunCli(row.arguments, kCase, {"", output}));
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        runs.push_back(RunCli(rows[at].arguments, "", {inputs[at], output}));
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
-    const auto rows = EveryKindOfOutput();
     for (std::size_t at = 0; at < rows.size(); ++at) {
         SCOPED_TRACE(rows[at].name);
         EXPECT_EQ(runs[at].exitCode, kWriteFailed);

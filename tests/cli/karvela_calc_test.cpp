@@ -149,6 +149,22 @@ TEST(KarvelaCalc, BadInputExitsWithTwoAndNamesCaseAndField) {
          "case 0: loads[0].case: unknown load code -4294966595"},
         {"text after a NUL byte", Cantilever().dump() + std::string(1, '\0') + "garbage",
          "NUL byte at byte offset"},
+        // The JSON reader would keep the last of two values silently.
+        {"field given twice", R"({"support":"CantFree","E":1,"E":2,"Ix":1,"Zx":1,"L":1})",
+         "case 0: E: given twice"},
+        {"load field given twice",
+         "[" + Cantilever().dump() +
+             R"(,{"support":"CantFree","E":1,"Ix":1,"Zx":1,"L":1,)"
+             R"("loads":[{"case":701,"F1":1,"case":702}]}])",
+         "case 1: loads[0].case: given twice"},
+        {"section field given twice",
+         R"({"support":"CantFree","E":1,"L":1,"loads":[],)"
+         R"("section":{"shape":1,"dims":[0.1,0.1],"dims":[0.2,0.2]}})",
+         "case 0: section.dims: given twice"},
+        {"nested deeper than a case", withLoads({{{"case", 701}, {"F1", {{{{{{1}}}}}}}}}).dump(),
+         "case 0: loads[0].F1[0][0][0][0]: nested deeper than a case is"},
+        {"an array longer than any of a case", withLoads(json(std::vector<int>(101, 0))).dump(),
+         "case 0: loads: more than 100 elements"},
         {"NUL byte inside a case", "[" + Cantilever().dump() + std::string(1, '\0') + "]",
          "NUL byte at byte offset"},
     };
@@ -178,7 +194,7 @@ TEST(KarvelaCalc, HelpDocumentsTheContract) {
     const CliRun run = RunCli({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* word : {"\"support\"", "\"loads\"", "--lines", "--list-profiles",
-                             "\"section\"", "Exit status", "1 GiB", "  3  "}) {
+                             "\"section\"", "Exit status", "1 GiB", "  3  ", "--jobs"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(RunCli({"--frobnicate"}).exitCode, 2);

@@ -60,11 +60,14 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
         std::ofstream(inPath, std::ios::binary) << input;
     }
 
-    std::string command = ShellQuote(KARVELA_CALC_PATH);
+    std::string command = streams.throughPipe ? "cat " + ShellQuote(inPath.string()) + " | " : "";
+    command.append(ShellQuote(KARVELA_CALC_PATH));
     for (const auto& argument : arguments) {
         command.append(" ").append(ShellQuote(argument));
     }
-    command.append(" < ").append(ShellQuote(inPath.string()));
+    if (!streams.throughPipe) {
+        command.append(" < ").append(ShellQuote(inPath.string()));
+    }
     command.append(" > ").append(ShellQuote(outPath.string()));
     command.append(" 2> ").append(ShellQuote(errPath.string()));
 

@@ -1,0 +1,180 @@
+#include "cli/batch_reader.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/bad_input.h"
+
+namespace karvela::cli {
+namespace {
+
+using nlohmann::json;
+
+// A case is an object of loads of numbers, or of a section with its dimensions: three levels.
+// The bounds leave room for a wrong case to be read and named, and keep an absurd one (an
+// array of a million numbers, a thousand nested arrays) from taking memory or time.
+constexpr std::size_t kMaxDepth = 8;
+constexpr std::size_t kMaxMembers = 100;
+
+// nlohmann's SAX interface: builds the current case as a JSON tree, hands it to ReadCase when it
+// is complete and forgets it.
+class CaseCollector {
+public:
+    explicit CaseCollector(const CaseSink& onCase) : onCase_(onCase) {}
+
+    bool null() { return Add(json(nullptr)); }
+    bool boolean(bool value) { return Add(json(value)); }
+    bool number_integer(json::number_integer_t value) { return Add(json(value)); }
+    bool number_unsigned(json::number_unsigned_t value) { return Add(json(value)); }
+    bool number_float(json::number_float_t value, const std::string&) { return Add(json(value)); }
+    bool string(std::string& value) { return Add(json(std::move(value))); }
+    bool binary(json::binary_t&) { return Add(json(nullptr)); }  // never in JSON text
+
+    bool start_object(std::size_t) {
+        Open(json::object());
+        return true;
+    }
+    bool key(std::string& name) {
+        const json& object = *open_.back().value;
+        if (object.contains(name)) {
+            Refuse(PathTo(name) + ": given twice");
+        }
+        if (object.size() >= kMaxMembers) {
+            Refuse(PathTo("") + ": more than " + std::to_string(kMaxMembers) + " fields");
+        }
+        pendingKey_ = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+
+    bool start_array(std::size_t) {
+        if (!started_) {
+            started_ = true;
+            isArray_ = true;  // the batch itself: its elements are the cases
+            return true;
+        }
+        Open(json::array());
+        return true;
+    }
+    bool end_array() {
+        if (open_.empty()) {
+            return true;  // the end of the batch
+        }
+        return Close();
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        // Syntax errors and numbers beyond the range of a double alike.
+        throw BadInput("input is not valid JSON: " + std::string(error.what()));
+    }
+
+    InputShape Shape() const { return {isArray_, count_}; }
+
+private:
+    struct Level {
+        json* value;
+        std::string segment;  // how the parent names it: "loads", "[1]"
+    };
+
+    [[noreturn]] void Refuse(const std::string& message) const {
+        throw BadInput("case " + std::to_string(count_) + ": " + message);
+    }
+
+    // The field's name as the messages of ReadCase give it: "loads[0].case", "section.dims".
+    std::string PathTo(const std::string& name) const {
+        std::string path;
+        for (std::size_t level = 1; level < open_.size(); ++level) {
+            const std::string& segment = open_[level].segment;
+            if (!path.empty() && segment.front() != '[') {
+                path += '.';
+            }
+            path += segment;
+        }
+        if (!name.empty()) {
+            path += path.empty() ? "" : ".";
+            path += name;
+        }
+        return path.empty() ? "case" : path;
+    }
+
+    json* Place(json&& value, std::string& segment) {
+        started_ = true;
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        json& parent = *open_.back().value;
+        if (parent.is_array()) {
+            if (parent.size() >= kMaxMembers) {
+                Refuse(PathTo("") + ": more than " + std::to_string(kMaxMembers) + " elements");
+            }
+            segment = "[" + std::to_string(parent.size()) + "]";
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        segment = pendingKey_;
+        json& member = parent[pendingKey_];
+        member = std::move(value);
+        return &member;
+    }
+
+    bool Add(json&& value) {
+        std::string segment;
+        Place(std::move(value), segment);
+        if (open_.empty()) {
+            Finish();
+        }
+        return true;
+    }
+
+    void Open(json&& container) {
+        if (open_.size() >= kMaxDepth) {
+            Refuse(PathTo("") + ": nested deeper than a case is");
+        }
+        std::string segment;
+        json* value = Place(std::move(container), segment);
+        open_.push_back({value, std::move(segment)});
+    }
+
+    bool Close() {
+        open_.pop_back();
+        if (open_.empty()) {
+            Finish();
+        }
+        return true;
+    }
+
+    void Finish() {
+        CheckedCase checked;
+        try {
+            checked = ReadCase(root_);
+        } catch (const BadInput& error) {
+            Refuse(error.what());
+        } catch (const json::exception& error) {
+            Refuse(error.what());
+        }
+        root_ = nullptr;
+        onCase_(count_, std::move(checked));
+        ++count_;
+    }
+
+    const CaseSink& onCase_;
+    std::vector<Level> open_;  // the containers of the current case still open, outermost first
+    json root_;
+    std::string pendingKey_;
+    bool started_ = false;
+    bool isArray_ = false;
+    std::size_t count_ = 0;
+};
+
+}  // namespace
+
+InputShape ReadCases(InputReader& reader, const CaseSink& onCase) {
+    CaseCollector collector(onCase);
+    json::sax_parse(reader.begin(), reader.end(), &collector);
+    return collector.Shape();
+}
+
+}  // namespace karvela::cli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "cli/case_input.h"
+#include "cli/input_source.h"
+
+namespace karvela::cli {
+
+// What the input held: one case object, or an array of them (a batch).
+struct InputShape {
+    bool isArray = false;
+    std::size_t caseCount = 0;
+};
+
+// Called with each case as soon as it is read and checked, with its index counted from 0.
+using CaseSink = std::function<void(std::size_t index, CheckedCase&& checked)>;
+
+// Reads the input one case at a time: a JSON tree is built for the case being read only, never
+// for the batch, so memory does not grow with the number of cases. A field given twice, nesting
+// deeper than a case has, or a container with more members than a case holds is bad input too.
+// Throws BadInput with the one-line message: "case 3: loads[0].case: ..." for a case, "input is
+// not valid JSON: ..." for the text.
+InputShape ReadCases(InputReader& reader, const CaseSink& onCase);
+
+}  // namespace karvela::cli
