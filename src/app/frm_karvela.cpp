@@ -14,6 +14,7 @@
 #include "analysis/load_cases.h"
 #include "analysis/result_format.h"
 #include "app/buttons_panel.h"
+#include "app/caption_fit.h"
 #include "app/footer_panel.h"
 #include "app/frame_geometry.h"
 #include "app/loads_panel.h"
@@ -159,6 +160,7 @@ void FrmKarvela::showTexts() {
     footer_->showTexts(offset);
     buttons_->showTexts(offset);
     analysisTexts_ = AnalysisTextsFor(offset);
+    FitCaptions(this);
 }
 
 void FrmKarvela::ReadSettings() {
@@ -270,6 +272,7 @@ void FrmKarvela::SetUnitLabels() {
     material_->showUnitLabels(ToQString(texts.modulus), ToQString(texts.stress));
     crossSection_->showFixedIxUnit(system_ == units::UnitSystem::SI ? QStringLiteral("cm")
                                                                     : QStringLiteral("in"));
+    FitCaptions(this);
 }
 
 void FrmKarvela::ReapplyInputs() {

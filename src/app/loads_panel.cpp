@@ -91,6 +91,7 @@ void LoadsPanel::SetLoadSection(Support support) {
     for (LoadSection* section : sections_) {
         section->resetStrip(range_);
         section->hideLoadCase();
+        section->showHint(true);  // the emptied section asks for a case again
     }
 }
 

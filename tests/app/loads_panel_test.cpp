@@ -180,6 +180,10 @@ private slots:
             QVERIFY2(!Shown(Find<QWidget>(*window, hidden)), hidden);
         }
         QVERIFY(Shown(Find<QWidget>(*window, "framSelectedLoad2")));
+        // Each emptied section asks for a case again.
+        for (const char* hint : {"lblSelectLoadCase1", "lblSelectLoadCase2"}) {
+            QVERIFY2(Shown(Find<QWidget>(*window, hint)), hint);
+        }
         QCOMPARE(Find<QLabel>(*window, "lblNoResults")->text(),
                  QStringLiteral("No load case selected"));
         QCOMPARE(Find<PictureBox>(*window, "picLoadScroll1_0")->pictureNumber(), 401);
