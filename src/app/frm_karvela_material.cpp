@@ -36,8 +36,10 @@ void FrmKarvela::FillMatProperties() {
 }
 
 void FrmKarvela::listMat_Click(int row) {
+    // Position 0 loads nothing, even when a material without a name sorts above the prompt:
+    // typing a modulus selects position 0 and must keep the typed value.
     const auto& entries = materials_.list.entries;
-    const int line = row >= 0 && row < static_cast<int>(entries.size()) ? entries[row].line : -1;
+    const int line = row > 0 && row < static_cast<int>(entries.size()) ? entries[row].line : -1;
     const auto& lines = materials_.list.strMatLines;
     if (line >= 0 && line < static_cast<int>(lines.size())) {
         // A material chosen from the list: the values written below are the list's, not typed

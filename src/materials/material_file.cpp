@@ -1,6 +1,7 @@
 #include "materials/material_file.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "persistence/bounded_file_read.h"
@@ -45,8 +46,16 @@ LoadedMaterialList LoadMaterialLists(const std::filesystem::path& programFolder,
                 loaded.fileState = MaterialFileState::NotRead;
                 break;
         }
-        strMatList =
-            content.empty() ? std::string(BuiltInMaterialList()) : NormaliseMaterialFile(content);
+        std::optional<std::string> lines;
+        if (!content.empty()) {
+            lines = NormaliseMaterialFile(content);
+            if (!lines) {
+                // Not a material file as far as this program can tell: shown as the built-in
+                // list, and never overwritten by one.
+                loaded.fileState = MaterialFileState::NotRead;
+            }
+        }
+        strMatList = lines ? std::move(*lines) : std::string(BuiltInMaterialList());
         loaded.list = BuildMaterialList(strMatList, prompt);
     } catch (const std::exception& error) {
         // Only running out of memory gets here. Whatever the file holds, it was not loaded.

@@ -10,8 +10,8 @@ namespace karvela {
 
 class ErrorReporter;
 
-// "MatList.csv" beside the program: Windows-1252 text with CR LF line ends, read only below 5000
-// bytes (4999 are read, 5000 are not).
+// "MatList.csv" beside the program: Windows-1252 text, written with CR LF line ends and read with
+// CR LF, LF or CR alike, read only below 5000 bytes (4999 are read, 5000 are not).
 inline constexpr std::string_view kMaterialFileName = "MatList.csv";
 inline constexpr std::uintmax_t kMaterialFileLimit = 5000;
 
@@ -19,8 +19,9 @@ inline constexpr std::uintmax_t kMaterialFileLimit = 5000;
 enum class MaterialFileState {
     Absent,  // no file: the built-in list is shown and a save creates the file
     Read,    // the list is the file's content
-    // A file exists but was not read (5000 bytes or more, unreadable): the built-in list is shown,
-    // and saving is refused so the file the program never saw is not overwritten.
+    // A file exists but was not read (5000 bytes or more, unreadable, or a content that is no
+    // material list): the built-in list is shown, and saving is refused so a file the program
+    // never understood is not overwritten.
     NotRead,
 };
 
@@ -29,10 +30,10 @@ struct LoadedMaterialList {
     MaterialFileState fileState = MaterialFileState::Absent;
 };
 
-// Loads the list a window shows, with `prompt` as its first entry. A missing, empty, too large or
-// unreadable file gives the built-in list; a file holding only its header gives an empty list
-// without a prompt. Never fails: anything unexpected is reported to `reporter` (none when null)
-// and leaves the file marked as not read.
+// Loads the list a window shows, with `prompt` as its first entry. A missing, empty, too large,
+// unreadable or not understood file gives the built-in list; a file holding only its header gives
+// an empty list without a prompt. Never fails: anything unexpected is reported to `reporter` (none
+// when null) and leaves the file marked as not read.
 LoadedMaterialList LoadMaterialLists(const std::filesystem::path& programFolder,
                                      std::string_view prompt, ErrorReporter* reporter);
 

@@ -24,19 +24,36 @@ constexpr std::string_view kBuiltInMaterials =
     "Tool Steel,AISI 420 HV=541,200,0.24,1360\r\n"
     "Tool Steel,AISI 440C HV=620,200,0.29,1900";
 
-// Replaces non-overlapping occurrences in one left-to-right pass; the result is not searched
-// again, so a run of four line breaks halved once leaves two.
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result;
-    result.reserve(text.size());
-    std::size_t at = 0;
-    for (std::size_t found; (found = text.find(from, at)) != std::string_view::npos;) {
-        result.append(text.substr(at, found - at));
-        result.append(to);
-        at = found + from.size();
+// Control characters other than tab, CR and LF never occur in a text a person wrote; UTF-16 holds
+// a NUL in every other byte.
+bool IsText(std::string_view content) {
+    return std::none_of(content.begin(), content.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+    });
+}
+
+// Where the line that starts at `at` ends, and where the next one starts: CR LF, LF and CR each
+// end a line.
+struct LineEnd {
+    std::size_t end;
+    std::size_t next;
+};
+
+LineEnd FindLineEnd(std::string_view text, std::size_t at) {
+    const std::size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) {
+        return {text.size(), std::string_view::npos};
     }
-    result.append(text.substr(at));
-    return result;
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return {end, end + (crlf ? 2 : 1)};
+}
+
+std::string_view TrimTrailingBlanks(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -67,18 +84,38 @@ std::string_view BuiltInMaterialList() {
     return kBuiltInMaterials;
 }
 
-std::string NormaliseMaterialFile(std::string_view content) {
-    const std::size_t headerEnd = content.find(kLineBreak);
-    if (headerEnd == std::string_view::npos) {
-        return {};
+std::optional<std::string> NormaliseMaterialFile(std::string_view content) {
+    if (!IsText(content)) {
+        return std::nullopt;
     }
-    std::string text(content.substr(headerEnd + kLineBreak.size()));
-    text = ReplaceAll(text, "\r\n\r\n", kLineBreak);
-    text = ReplaceAll(text, ",,,\r\n", kLineBreak);
-    if (text.ends_with(kLineBreak)) {
-        text.resize(text.size() - kLineBreak.size());
+    const LineEnd header = FindLineEnd(content, 0);
+    if (TrimTrailingBlanks(content.substr(0, header.end)) != kMaterialFileHeader) {
+        return std::nullopt;
+    }
+    std::string text;
+    for (std::size_t at = header.next; at != std::string_view::npos && at < content.size();) {
+        const LineEnd line = FindLineEnd(content, at);
+        std::string_view kept = content.substr(at, line.end - at);
+        if (kept.ends_with(",,,") && !IsBlankMaterialLine(kept)) {
+            kept.remove_suffix(3);
+        }
+        if (at != header.next) {
+            text += kLineBreak;
+        }
+        text += kept;
+        at = line.next;
     }
     return text;
+}
+
+bool IsBlankMaterialLine(std::string_view line) {
+    const std::vector<std::string_view> fields = SplitFields(line);
+    for (std::size_t k = 0; k < fields.size() && k < 5; ++k) {
+        if (k != 1 && fields[k].find_first_not_of(" \t") != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string MaterialEntryText(std::string_view line) {
@@ -96,8 +133,12 @@ MaterialList BuildMaterialList(std::string_view materialLines, std::string_view 
     if (materialLines.empty()) {
         return list;
     }
-    list.strMatLines = SplitLines(materialLines);
-    for (std::string& line : list.strMatLines) {
+    std::vector<std::string> blankLines;
+    for (std::string& line : SplitLines(materialLines)) {
+        if (IsBlankMaterialLine(line)) {
+            blankLines.push_back(std::move(line));
+            continue;
+        }
         const auto commas = std::count(line.begin(), line.end(), ',');
         if (commas <= 3) {
             line.append(static_cast<std::size_t>(4 - commas), ',');
@@ -105,8 +146,11 @@ MaterialList BuildMaterialList(std::string_view materialLines, std::string_view 
         if (line.front() == ',') {
             line.insert(line.begin(), ' ');
         }
+        list.strMatLines.push_back(std::move(line));
     }
-    SortStrings(list.strMatLines, 0, static_cast<long>(list.strMatLines.size()) - 1);
+    const std::size_t materials = list.strMatLines.size();
+    SortStrings(list.strMatLines, 0, static_cast<long>(materials) - 1);
+    list.strMatLines.insert(list.strMatLines.end(), blankLines.begin(), blankLines.end());
 
     for (std::size_t k = 0; k < list.strMatLines.size(); ++k) {
         if (k > 0) {
@@ -114,11 +158,14 @@ MaterialList BuildMaterialList(std::string_view materialLines, std::string_view 
         }
         list.strMatList += list.strMatLines[k];
     }
+    if (materials == 0) {
+        return list;
+    }
 
     // Entries follow the sorted lines, so entry k + 1 normally stands for line k. The prompt goes
     // where a sorted list box puts it: after entries that sort before it (empty names do).
-    list.entries.reserve(list.strMatLines.size() + 1);
-    for (std::size_t k = 0; k < list.strMatLines.size(); ++k) {
+    list.entries.reserve(materials + 1);
+    for (std::size_t k = 0; k < materials; ++k) {
         list.entries.push_back({MaterialEntryText(list.strMatLines[k]), static_cast<int>(k)});
     }
     const auto promptAt = std::find_if(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,18 @@ inline constexpr std::string_view kMaterialFileHeader =
 // CR LF without one after the last. They reach the file only when the user first saves the list.
 std::string_view BuiltInMaterialList();
 
-// The material lines of a file's whole content: the header line is dropped, doubled line breaks
-// are halved, three commas at a line's end are removed, and a final CR LF is cut. A content
-// without a line break is all header and gives the empty text. Pure, so it can be fuzzed.
-std::string NormaliseMaterialFile(std::string_view content);
+// The material lines of a file's whole content, or nothing when the content cannot be understood
+// as a material file: it is not text (a NUL or another control character than tab, CR and LF,
+// as UTF-16 and binary files hold) or its first line is not the header (trailing blanks aside).
+// CR LF, LF and CR all end a line; the lines come back joined by CR LF, without the header, with
+// three commas at a line's end removed and without a final line break. Every other line is kept
+// as it is, empty ones too. The header alone gives the empty text. Pure, so it can be fuzzed.
+std::optional<std::string> NormaliseMaterialFile(std::string_view content);
+
+// A line with no name and no numbers (empty, blanks, ",,,," as spreadsheets write it; a code
+// alone does not count) is no material: it is never listed nor loaded, but it stays in the list's
+// text so a save keeps it.
+bool IsBlankMaterialLine(std::string_view line);
 
 // One entry of a material list box. The prompt entry stands for no line.
 struct MaterialListEntry {
@@ -32,18 +41,20 @@ struct MaterialListEntry {
 
 // A loaded material list as a window holds it.
 struct MaterialList {
-    std::string strMatList;                // the sorted lines joined by CR LF, no CR LF at the end
+    // The sorted material lines, then the blank lines in file order, joined by CR LF without one
+    // at the end.
+    std::string strMatList;
     std::vector<std::string> strMatLines;  // the same lines
-    // The list box: the prompt and one entry per line, in display order. Empty when there are no
-    // materials. Windows look a line up through `line`, never through the entry's position: a
-    // material with an empty name sorts before the prompt.
+    // The list box: the prompt and one entry per material line, in display order. Empty when
+    // there are no materials. Windows look a line up through `line`, never through the entry's
+    // position: a material with an empty name sorts before the prompt.
     std::vector<MaterialListEntry> entries;
 };
 
-// Turns material lines into the list: every line is padded to at least five fields (commas
-// appended), a line with an empty name gets a blank in front, the lines are sorted without regard
-// to case, and the entries are built. The padding and blanks stay in strMatList, so the next save
-// writes them.
+// Turns material lines into the list: every material line is padded to at least five fields
+// (commas appended), a line with an empty name gets a blank in front, the lines are sorted without
+// regard to case, and the entries are built. The padding and blanks stay in strMatList, so the
+// next save writes them. Blank lines are kept as they are, after the materials.
 MaterialList BuildMaterialList(std::string_view materialLines, std::string_view prompt);
 
 // The list entry of a line: field 0, ", ", field 1.

@@ -4,8 +4,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 
 #include "gui_test_registry.h"
+#include "materials/material_list.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
@@ -75,6 +78,33 @@ private slots:
         ClickRow(list, RowOf(list, kAluminium));
         QCOMPARE(list->currentRow(), RowOf(list, kAluminium));
         QCOMPARE(box->text(), QStringLiteral("68.9"));
+    }
+
+    // A file with empty lines and a spreadsheet's empty row ",,,,": no blank entry is listed, and
+    // a typed modulus stays what was typed. An entry that sorts before the prompt (a material
+    // without a name) is at list position 0, which loads nothing.
+    void blankLinesNeverBecomeAMaterial() {
+        const std::filesystem::path folder = ScratchFolder();
+        std::ofstream(folder / "MatList.csv", std::ios::binary)
+            << kMaterialFileHeader
+            << "\r\nSteel,S235,210,0.3,235\r\n\r\n,,,,\r\n,unnamed,1,,1\r\n\r\n\r\n";
+        RecordingReporter reporter;
+        auto window =
+            MakeWindow(&reporter, QLocale(QLocale::English, QLocale::UnitedStates), folder);
+        auto* list = Find<QListWidget>(*window, "listMat");
+        QStringList entries;
+        for (int row = 0; row < list->count(); ++row) {
+            entries << list->item(row)->text();
+        }
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral(" , unnamed"), QStringLiteral(" Select material"),
+                              QStringLiteral("Steel, S235")}));
+        auto* box = Find<QLineEdit>(*window, "txtEmod");
+        Retype(box, QStringLiteral("70"));
+        QCOMPARE(box->text(), QStringLiteral("70"));
+        QCOMPARE(window->beamState().E, 70e9);
+        QCOMPARE(window->selectedMaterial(), -1);
+        QVERIFY(!Find<QLabel>(*window, "lblDeflectionMaxResult")->text().isEmpty());
     }
 
     void clearingTheModulusStopsCalculating() {

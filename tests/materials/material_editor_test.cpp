@@ -143,6 +143,42 @@ private slots:
         QCOMPARE(ReadAll(Folder(dir) / "MatList.csv"), big);
     }
 
+    // Any editor's line ends are read, so the first Add keeps every material and writes CR LF.
+    void anAddKeepsTheMaterialsOfAFileWithLinuxLineEnds() {
+        QTemporaryDir dir;
+        std::ofstream(Folder(dir) / "MatList.csv", std::ios::binary)
+            << kMaterialFileHeader << "\nSteel,S235,210,0.3,235\nBrass,,100,,\nOak,,11,,50\n";
+        FrmMat editor(Folder(dir), 0, units::UnitSystem::SI, '.', nullptr);
+        QStringList messages;
+        editor.SetMessageSink([&messages](const QString& m) { messages << m; });
+        QCOMPARE(editor.listMat->count(), 4);
+        Fill(editor, "Tin", "50", "");
+        QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QStringLiteral("Material added.")});
+        QCOMPARE(FileLines(Folder(dir)),
+                 (std::vector<std::string>{std::string(kMaterialFileHeader), "Brass,,100,,",
+                                           "Oak,,11,,50", "Steel,S235,210,0.3,235", "Tin,,50,,0"}));
+    }
+
+    // A file the reader cannot understand (UTF-16 here) is refused like one too large.
+    void aFileThatIsNotUnderstoodIsNeverOverwritten() {
+        QTemporaryDir dir;
+        std::string utf16 = "\xFF\xFE";
+        for (const char c : std::string(kMaterialFileHeader) + "\r\nSteel,,210,,235\r\n") {
+            utf16 += c;
+            utf16 += '\0';
+        }
+        std::ofstream(Folder(dir) / "MatList.csv", std::ios::binary) << utf16;
+        FrmMat editor(Folder(dir), kLanguageOffsetDutch, units::UnitSystem::SI, ',', nullptr);
+        QStringList messages;
+        editor.SetMessageSink([&messages](const QString& m) { messages << m; });
+        Fill(editor, "Tin", "50", "");
+        QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QString::fromUtf8(
+                               LoadString(kStringMaterialFileNotRead + kLanguageOffsetDutch))});
+        QCOMPARE(ReadAll(Folder(dir) / "MatList.csv"), utf16);
+    }
+
     void poissonOutOfRangeIsToldButAddStillWorks() {
         QTemporaryDir dir;
         FrmMat editor(Folder(dir), 0, units::UnitSystem::SI, '.', nullptr);

@@ -152,6 +152,53 @@ TEST(MaterialFile, SavedListsLoadBackWithTheirSingleByteCharacters) {
     EXPECT_EQ(ReadBytes(folder / "MatList.csv"), std::string(kMaterialFileHeader) + "\r\n");
 }
 
+// A list written by any editor loads whole whatever its line ends, and the next save writes every
+// material back with CR LF.
+TEST(MaterialFile, LinuxAndOldMacLineEndsLoadEveryMaterial) {
+    for (const std::string_view lineEnd : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(lineEnd));
+        TemporaryFolder folder;
+        std::string content(kMaterialFileHeader);
+        for (const char* line : {"Steel,S235,210,0.3,235", "Brass,,100,,", "Oak,,11,,50"}) {
+            content += lineEnd;
+            content += line;
+        }
+        WriteBytes(folder / "MatList.csv", content + std::string(lineEnd));
+        const LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+        EXPECT_EQ(loaded.fileState, MaterialFileState::Read);
+        EXPECT_EQ(loaded.list.strMatList, "Brass,,100,,\r\nOak,,11,,50\r\nSteel,S235,210,0.3,235");
+        ASSERT_EQ(SaveMaterialList(folder.path(), loaded.list.strMatList + "\r\nTin,,50,,",
+                                   loaded.fileState, nullptr),
+                  MaterialSaveResult::Written);
+        EXPECT_EQ(ReadBytes(folder / "MatList.csv"),
+                  std::string(kMaterialFileHeader) +
+                      "\r\nBrass,,100,,\r\nOak,,11,,50\r\nSteel,S235,210,0.3,235\r\nTin,,50,,\r\n");
+    }
+}
+
+// A file that is no material list as far as the program can tell is treated like one too large:
+// the built-in list is shown and the file is never overwritten.
+TEST(MaterialFile, ContentThatIsNotUnderstoodIsNeverOverwritten) {
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string(kMaterialFileHeader) + "\r\nSteel,,210,,235\r\n") {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    const std::string contents[] = {utf16, "Steel,,210,,235\r\nBrass,,100,,\r\n",
+                                    std::string(kMaterialFileHeader) + "\r\nSteel\x01,,210,,235"};
+    for (const std::string& content : contents) {
+        TemporaryFolder folder;
+        WriteBytes(folder / "MatList.csv", content);
+        const LoadedMaterialList loaded = LoadMaterialLists(folder.path(), kPrompt, nullptr);
+        EXPECT_EQ(loaded.fileState, MaterialFileState::NotRead);
+        EXPECT_EQ(loaded.list.strMatList, BuiltInMaterialList());
+        EXPECT_EQ(SaveMaterialList(folder.path(), loaded.list.strMatList + "\r\nTin,,50,,",
+                                   loaded.fileState, nullptr),
+                  MaterialSaveResult::Refused);
+        EXPECT_EQ(ReadBytes(folder / "MatList.csv"), content);
+    }
+}
+
 TEST(MaterialFile, ContentOfAnyKindGivesAUsableList) {
     const std::string binary = [] {
         std::string bytes;

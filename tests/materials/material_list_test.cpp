@@ -12,29 +12,54 @@ namespace {
 
 const std::string kHeader(kMaterialFileHeader);
 
-TEST(MaterialList, NormalisingDropsTheHeaderAndTidiesLineBreaks) {
+TEST(MaterialList, NormalisingDropsTheHeaderAndReadsEveryLineEnd) {
     struct Row {
         std::string content;
         std::string expected;
     };
     const Row rows[] = {
-        {"", ""},
         {kHeader, ""},  // no line break: all header
         {kHeader + "\r\n", ""},
-        {"\r\r\r\r", ""},
-        {std::string(5000, ','), ""},
-        {"x\r\nA,a,1,2,3\r\n", "A,a,1,2,3"},
-        {"x\r\nA,a,1,2,3\r\n\r\n", "A,a,1,2,3"},
-        {"x\r\nA\r\n\r\nB", "A\r\nB"},
-        {"x\r\nA\r\n\r\n\r\nB", "A\r\n\r\nB"},      // three breaks become two
-        {"x\r\nA\r\n\r\n\r\n\r\nB", "A\r\n\r\nB"},  // four become two: one empty line survives
-        {"x\r\nA,a,,,\r\nB,b", "A,a\r\nB,b"},       // three commas at a line's end go
-        {"x\r\nA,a,,,,\r\n", "A,a,"},
-        {"x\r\nA,a,,,", "A,a,,,"},  // not at the last line without a break
-        {"x\nA\r\nB", "B"},         // a lone LF is no line break
+        {kHeader + " \t\r\n", ""},  // blanks after the header are not seen
+        {kHeader + "\r\nA,a,1,2,3\r\nB,b,1,2,3\r\n", "A,a,1,2,3\r\nB,b,1,2,3"},
+        {kHeader + "\nA,a,1,2,3\nB,b,1,2,3\n", "A,a,1,2,3\r\nB,b,1,2,3"},  // Linux
+        {kHeader + "\rA,a,1,2,3\rB,b,1,2,3\r", "A,a,1,2,3\r\nB,b,1,2,3"},  // CR only
+        {kHeader + "\r\nA\nB\rC", "A\r\nB\r\nC"},
+        {kHeader + "\r\nA\n\rB", "A\r\n\r\nB"},              // LF then CR: an empty line between
+        {kHeader + "\r\nA\r\n\r\n\r\nB", "A\r\n\r\n\r\nB"},  // empty lines are kept
+        {kHeader + "\r\nA,a,1,2,3\r\n\r\n", "A,a,1,2,3\r\n"},
+        {kHeader + "\r\nA,a,,,\r\nB,b", "A,a\r\nB,b"},  // three commas at a line's end go
+        {kHeader + "\r\nA,a,,,,\nB,b,,,", "A,a,\r\nB,b"},
+        {kHeader + "\r\n,,,,\r\n", ",,,,"},  // a blank line stays as it is
     };
     for (const Row& row : rows) {
         EXPECT_EQ(NormaliseMaterialFile(row.content), row.expected) << row.content;
+    }
+}
+
+// Content the reader could only guess at is not read at all, so the editor never saves a list
+// that lost the file's materials.
+TEST(MaterialList, ContentThatIsNoMaterialFileIsNotUnderstood) {
+    std::string utf16;
+    for (const char c : kHeader + "\r\nSteel,,210,,235\r\n") {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    const std::string contents[] = {
+        "",
+        "x\r\nA,a,1,2,3",          // another header
+        "A,a,1,2,3\r\nB,b,1,2,3",  // no header: the first material would be lost
+        " " + kHeader + "\r\nA",   // the header shifted
+        "\r\r\r\r",                // line breaks only
+        std::string(4999, ','),    //
+        "\xFF\xFE" + utf16,        // UTF-16 with its byte-order mark
+        utf16,                     // and without
+        kHeader + std::string("\r\nA,a,1,2,3\r\nB\0,b", 17),  // a NUL
+        kHeader + "\r\nA,a,1,2,3\x1A",                        // an end-of-file mark
+        kHeader + "\r\nA,a,\x7F,2,3",                         // DEL
+    };
+    for (const std::string& content : contents) {
+        EXPECT_EQ(NormaliseMaterialFile(content), std::nullopt) << content;
     }
 }
 
@@ -69,9 +94,9 @@ TEST(MaterialList, ShortLinesArePaddedToFiveFields) {
 }
 
 TEST(MaterialList, AnEmptyNameGetsABlankAndSortsBeforeThePrompt) {
-    const MaterialList list =
-        BuildMaterialList(NormaliseMaterialFile("x\r\nB,b,1,2,3\r\n,code,1,2,3\r\na,a,1,2,3\r\n"),
-                          " Select material");
+    const MaterialList list = BuildMaterialList(
+        *NormaliseMaterialFile(kHeader + "\r\nB,b,1,2,3\r\n,code,1,2,3\r\na,a,1,2,3\r\n"),
+        " Select material");
     ASSERT_EQ(list.strMatLines.size(), 3u);
     EXPECT_EQ(list.strMatLines[0], " ,code,1,2,3");
     ASSERT_EQ(list.entries.size(), 4u);
@@ -82,17 +107,36 @@ TEST(MaterialList, AnEmptyNameGetsABlankAndSortsBeforeThePrompt) {
     EXPECT_EQ(list.entries[2].line, 1);
 }
 
-TEST(MaterialList, AnEmptyLineBetweenMaterialsBecomesABlankMaterial) {
-    const MaterialList list = BuildMaterialList(
-        NormaliseMaterialFile("x\r\nA,a,1,2,3\r\n\r\n\r\n\r\nB,b,1,2,3"), " Select material");
-    ASSERT_EQ(list.strMatLines.size(), 3u);
-    EXPECT_EQ(list.strMatLines[0], " ,,,,");
-    EXPECT_EQ(list.entries[0].text, " , ");
-    // Saved and loaded again, the blank material stays as it is.
-    EXPECT_EQ(BuildMaterialList(NormaliseMaterialFile(MaterialFileText(list.strMatList) + "\r\n"),
+// Empty lines, blanks and ",,,," (as spreadsheets write an empty row) are never a material: no
+// entry, so nothing with E = 0 can be loaded. They stay in the text, after the materials.
+TEST(MaterialList, BlankLinesAreKeptButNeverListed) {
+    const std::string lines = *NormaliseMaterialFile(
+        kHeader + "\r\nB,b,1,2,3\r\n\r\n,,,,\r\n \t, code ,\r\nA,a,1,2,3\r\n\r\n\r\n");
+    const MaterialList list = BuildMaterialList(lines, " Select material");
+    EXPECT_EQ(list.strMatLines, (std::vector<std::string>{"A,a,1,2,3", "B,b,1,2,3", "", ",,,,",
+                                                          " \t, code ,", "", ""}));
+    ASSERT_EQ(list.entries.size(), 3u);
+    EXPECT_EQ(list.entries[0].line, -1);
+    EXPECT_EQ(list.entries[1].text, "A, a");
+    EXPECT_EQ(list.entries[2].text, "B, b");
+    // Saved and loaded again, every line is still there.
+    EXPECT_EQ(BuildMaterialList(*NormaliseMaterialFile(MaterialFileText(list.strMatList) + "\r\n"),
                                 " Select material")
-                  .strMatList,
-              list.strMatList);
+                  .strMatLines,
+              list.strMatLines);
+
+    const MaterialList blanksOnly = BuildMaterialList(",,,,\r\n", " Select material");
+    EXPECT_TRUE(blanksOnly.entries.empty());
+    EXPECT_EQ(blanksOnly.strMatList, ",,,,\r\n");
+
+    const std::pair<std::string_view, bool> rows[] = {
+        {"", true},         {" ", true},      {",,,,", true},   {" ,\t, , , ", true},
+        {",S235,,,", true}, {"x,,,,", false}, {",,1,,", false}, {",,,0.3,", false},
+        {",,,,1", false},   {",,,,,x", true}, {"Steel", false},
+    };
+    for (const auto& [line, blank] : rows) {
+        EXPECT_EQ(IsBlankMaterialLine(line), blank) << line;
+    }
 }
 
 TEST(MaterialList, NoLinesGiveNoEntriesAndNoPrompt) {
