@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -67,8 +68,11 @@ void MyMsgbox::connectControls() {
 }
 
 void ShowMessage(const QString& text, QWidget* parent) {
-    MyMsgbox box(text, parent);
-    box.exec();
+    // On the heap and guarded, not on the stack: should code close and delete the parent while the
+    // box is open, the parent deletes the box as its child, and nothing deletes it a second time.
+    const QPointer<MyMsgbox> box = new MyMsgbox(text, parent);
+    box->exec();
+    delete box.data();
 }
 
 }  // namespace karvela

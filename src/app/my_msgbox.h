@@ -23,7 +23,8 @@ private:
     void connectControls();
 };
 
-// Shows `text` modally and returns when the user has closed the window.
+// Shows `text` modally and returns when the user has closed the window, or when `parent` was
+// deleted meanwhile (a caller that may be closed from code checks that it still exists).
 void ShowMessage(const QString& text, QWidget* parent = nullptr);
 
 }  // namespace karvela

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -284,19 +285,44 @@ bool FrmMat::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtNu1 && event->type() == QEvent::FocusOut &&
         !PoissonRatioInRange(ToStd(txtNu1->text()), decimalSeparator_)) {
-        // Told, not corrected: saving still works.
-        message_(Text(kPoissonOutOfRange));
+        // Told, not corrected: saving still works. A window closed meanwhile lets the event go.
+        if (!Tell(Text(kPoissonOutOfRange))) {
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 MaterialSaveResult FrmMat::Save() {
-    const MaterialSaveResult result =
-        SaveMaterialList(programFolder_, list_.strMatList, fileState_, reporter_);
-    if (result == MaterialSaveResult::Refused) {
-        message_(Text(kStringMaterialFileNotRead));
+    return SaveMaterialList(programFolder_, list_.strMatList, fileState_, reporter_);
+}
+
+bool FrmMat::Tell(const QString& text) {
+    const QPointer<FrmMat> alive(this);
+    const MessageSink sink = message_;  // the member goes with the window
+    sink(text);
+    return !alive.isNull();
+}
+
+void FrmMat::TellSaved(MaterialSaveResult result, int writtenId, int failedId) {
+    const QPointer<FrmMat> alive(this);
+    if (result == MaterialSaveResult::Written) {
+        emit materialListChanged();
+        if (alive.isNull()) {
+            return;
+        }
     }
-    return result;
+    switch (result) {
+        case MaterialSaveResult::Written:
+            Tell(Text(writtenId));
+            break;
+        case MaterialSaveResult::Failed:
+            Tell(Text(failedId));
+            break;
+        case MaterialSaveResult::Refused:
+            Tell(Text(kStringMaterialFileNotRead));
+            break;
+    }
 }
 
 namespace {
@@ -325,18 +351,13 @@ void FrmMat::cmdAddClick() {
                                         System(), MaterialLineFormat::General, decimalSeparator_);
     if (!line) {
         ReportUnreadableNumber("frmMat.cmdAdd_Click");
-        message_(Text(kAddFailed));
+        Tell(Text(kAddFailed));
         return;
     }
     list_.strMatList = list_.strMatList.empty() ? *line : list_.strMatList + "\r\n" + *line;
     const MaterialSaveResult result = Save();
     LoadMaterialList();
-    if (result == MaterialSaveResult::Written) {
-        emit materialListChanged();
-        message_(Text(kAdded));
-    } else if (result == MaterialSaveResult::Failed) {
-        message_(Text(kAddNotSaved));
-    }
+    TellSaved(result, kAdded, kAddNotSaved);
 }
 
 void FrmMat::cmdChangeClick() {
@@ -348,7 +369,7 @@ void FrmMat::cmdChangeClick() {
         return;
     }
     if (!ReplaceMaterialLines(list_.strMatList, strSelectedLine_, std::string_view(*line))) {
-        message_(Text(*line == strSelectedLine_ ? kNotChanged : kChangeNotFound));
+        Tell(Text(*line == strSelectedLine_ ? kNotChanged : kChangeNotFound));
         return;
     }
     const int row = listMat->currentRow();
@@ -358,28 +379,18 @@ void FrmMat::cmdChangeClick() {
         listMat->setCurrentRow(row);
         listMatClick();
     }
-    if (result == MaterialSaveResult::Written) {
-        emit materialListChanged();
-        message_(Text(kChanged));
-    } else if (result == MaterialSaveResult::Failed) {
-        message_(Text(kChangeNotSaved));
-    }
+    TellSaved(result, kChanged, kChangeNotSaved);
 }
 
 void FrmMat::cmdRemoveClick() {
     if (!ReplaceMaterialLines(list_.strMatList, strSelectedLine_, std::nullopt)) {
-        message_(Text(kRemoveNotFound));
+        Tell(Text(kRemoveNotFound));
         return;
     }
     const MaterialSaveResult result = Save();
     LoadMaterialList();
     ClearFields();
-    if (result == MaterialSaveResult::Written) {
-        emit materialListChanged();
-        message_(Text(kRemoved));
-    } else if (result == MaterialSaveResult::Failed) {
-        message_(Text(kRemoveNotSaved));
-    }
+    TellSaved(result, kRemoved, kRemoveNotSaved);
 }
 
 void FrmMat::closeEvent(QCloseEvent* event) {

@@ -70,7 +70,13 @@ private:
     void cmdChangeClick();
     void cmdRemoveClick();
     void ReportUnreadableNumber(const char* procedure);
-    MaterialSaveResult Save();  // a refusal is told here; the caller tells the rest
+    MaterialSaveResult Save();
+    // Every message goes through here. Code may close (and so delete) the window while a modal
+    // message is open: Tell says whether the window still exists, and a caller that gets false
+    // touches nothing of it. A message is therefore always a handler's last act.
+    bool Tell(const QString& text);
+    // The message for a save's result, after telling the main window of a written file.
+    void TellSaved(MaterialSaveResult result, int writtenId, int failedId);
     units::UnitSystem System() const;
     QString Text(int englishId) const;
 

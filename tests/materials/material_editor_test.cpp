@@ -1,13 +1,17 @@
 #include "materials/material_editor.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -193,6 +197,29 @@ private slots:
         QCOMPARE(messages, QStringList{QStringLiteral("Poisson ratio must be between 0 and 0.5.")});
         QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
         QCOMPARE(messages.back(), QStringLiteral("Material added."));
+    }
+
+    // Qt keeps a user from closing the editor behind its modal message, but code can: the editor
+    // then goes with its message box, and neither is freed twice nor touched afterwards.
+    void closingWhileAMessageIsOpenIsSafe() {
+        QTemporaryDir dir;
+        // The program folder is gone: the list loads built-in and the save fails.
+        auto* editor = new FrmMat(Folder(dir) / "gone", 0, units::UnitSystem::SI, '.', nullptr);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        const QPointer<FrmMat> alive(editor);
+        editor->show();
+        Fill(*editor, "Steel", "210", "235");
+        QString shown;
+        QTimer::singleShot(0, editor, [&shown, editor] {
+            if (const auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = box->findChild<QLabel*>(QStringLiteral("lblMsgBox"))->text();
+            }
+            editor->close();
+        });
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("Error while saving material list."));
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void selectingThePromptClearsTheFields() {
