@@ -1,9 +1,12 @@
-// What one keystroke costs: the scan of three active slots, and the whole recalculation with the
-// deflection text the plot reads.
+// What one keystroke costs: the scan of three active slots, the nine result texts, and the
+// deflection text a reader asks for; beside them the scan as it was before the beam became one
+// piecewise polynomial, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include "analysis/beam_scan.h"
 #include "analysis/load_inputs.h"
+#include "analysis/result_format.h"
+#include "legacy_scan.h"
 
 namespace {
 
@@ -26,26 +29,65 @@ BeamState ThreeSlotBeam() {
     return state;
 }
 
-void Recalculate(benchmark::State& run, bool withText) {
+// The scan: three loads, the values at Y, the lines and their maxima.
+void NumericScanThreeSlots(benchmark::State& run) {
     const BeamState state = ThreeSlotBeam();
     ScanResults results;
-    ScanOptions options;
-    options.buildElastLine = withText;
     for (auto _ : run) {
-        const ScanOutcome outcome = DoCalculations(state, results, options);
+        const ScanOutcome outcome = DoCalculations(state, results);
         benchmark::DoNotOptimize(outcome.ok);
         benchmark::DoNotOptimize(results.dblDeflectionMax);
     }
 }
 
-void NumericScanThreeSlots(benchmark::State& run) {
-    Recalculate(run, false);
+// What a keystroke runs in the window: the scan and the nine result texts.
+void KeystrokeRecalculationThreeSlots(benchmark::State& run) {
+    const BeamState state = ThreeSlotBeam();
+    ScanResults results;
+    for (auto _ : run) {
+        const ScanOutcome outcome = DoCalculations(state, results);
+        const auto texts = FormatResults(results, state.slot[0].L, units::UnitSystem::SI, '.');
+        benchmark::DoNotOptimize(outcome.ok);
+        benchmark::DoNotOptimize(texts[0].label.data());
+    }
 }
-void FullRecalculationThreeSlots(benchmark::State& run) {
-    Recalculate(run, true);
+
+// The 2001-line deflection text, made only while a plot or a caller reads it.
+void ElasticLineTextThreeSlots(benchmark::State& run) {
+    const BeamState state = ThreeSlotBeam();
+    ScanResults results;
+    DoCalculations(state, results);
+    for (auto _ : run) {
+        const std::string text = ElasticLineText(results, '.');
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+void LegacyRecalculate(benchmark::State& run, bool withText) {
+    const BeamState state = ThreeSlotBeam();
+    legacy::LegacyScanResults results;
+    legacy::LegacyScanOptions options;
+    options.buildElastLine = withText;
+    for (auto _ : run) {
+        const ScanOutcome outcome = legacy::LegacyDoCalculations(state, results, options);
+        benchmark::DoNotOptimize(outcome.ok);
+        benchmark::DoNotOptimize(results.dblDeflectionMax);
+    }
+}
+
+// The scan before the polynomial: every slot evaluated point by point, then summed.
+void LegacyNumericScanThreeSlots(benchmark::State& run) {
+    LegacyRecalculate(run, false);
+}
+// The recalculation before the text was made on demand.
+void LegacyFullRecalculationThreeSlots(benchmark::State& run) {
+    LegacyRecalculate(run, true);
 }
 
 BENCHMARK(NumericScanThreeSlots)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FullRecalculationThreeSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeystrokeRecalculationThreeSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ElasticLineTextThreeSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LegacyNumericScanThreeSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LegacyFullRecalculationThreeSlots)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

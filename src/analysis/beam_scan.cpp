@@ -1,6 +1,9 @@
 #include "analysis/beam_scan.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "analysis/input_check.h"
@@ -15,23 +18,6 @@ namespace {
 bool IsFinite(const PointResult& point) {
     return std::isfinite(point.deflection) && std::isfinite(point.slope) &&
            std::isfinite(point.stress);
-}
-
-// Sizes the lines once; a slot's lines are written whole by its scan, so only the lines of empty
-// slots need zeros.
-void PrepareLines(const BeamState& state, ScanResults& results) {
-    for (std::vector<double>* line :
-         {&results.dblDeflectionLine, &results.dblSlopeLine, &results.dblStressLine}) {
-        line->resize(kScanPoints);
-    }
-    for (int s = 0; s < kSlotCount; ++s) {
-        auto& lines = results.slotLines[s];
-        if (state.loadCase(s) == 0 || lines.deflection.size() != kScanPoints) {
-            lines.deflection.assign(kScanPoints, 0.0);
-            lines.slope.assign(kScanPoints, 0.0);
-            lines.stress.assign(kScanPoints, 0.0);
-        }
-    }
 }
 
 // A number for a diagnostic record. Unlike a result, a record must say when a value overflowed.
@@ -76,29 +62,254 @@ void ReportOverflow(const BeamState& state, const LoadSlot* slot, double x, int 
     options.reporter->Report(record);
 }
 
-// A slot's scan overflowed: report its first point that is not finite. The overhang cases were
-// scanned with their substitute moment, so the record shows that.
-void ReportLineOverflow(const BeamState& state, const ScanResults& results, int s,
-                        const ScanOptions& options) {
-    const auto& lines = results.slotLines[s];
-    int index = 0;
-    while (index < kScanIntervals &&
-           IsFinite({lines.deflection[index], lines.slope[index], lines.stress[index]})) {
-        ++index;
-    }
-    LoadSlot slot = state.slot[s];
-    double savedPos = 0.0;
-    double savedP = 0.0;
-    InitializeSpecialCase(state.loadCase(s), savedPos, savedP, slot);
-    ReportOverflow(state, &slot, slot.L * index / kScanIntervals, index, "7", options);
+// Scan position i. The last is L itself: L 2000 / 2000 can round below L, and a load at the end
+// must count as passed there, as it does at Y = L.
+double ScanX(double L, int i) {
+    return i == kScanIntervals ? L : L * i / kScanIntervals;
 }
 
-// The slot with the positions the input check took as lying at L (BeyondEnd) put exactly there.
-LoadSlot PlacedOnBeam(LoadSlot slot) {
-    for (double* position : {&slot.X, &slot.PosP, &slot.PosM, &slot.PosQ1, &slot.PosQ2}) {
-        *position = OnBeam(*position, slot.L);
+PointResult SlotPoint(const SlotSolution& solution, double EI, double inverseZx, double x) {
+    const BeamValues v = SlotValuesAt(solution, EI, x);
+    return {v.w, v.theta, v.M * inverseZx};
+}
+
+// Something overflowed: blame the first slot whose own value at Y or whose own line does not fit
+// (the record names its loading functions at that point), else the sum of the slots. Only runs
+// on failure, so it may evaluate slot by slot.
+void ReportOverflowSource(const BeamState& state, std::span<const SlotSolution> solutions,
+                          double inverseZx, int sumIndex, const ScanOptions& options) {
+    const double EI = state.E * state.Ix;
+    for (const SlotSolution& solution : solutions) {
+        const LoadSlot& slot = solution.slot;
+        if (!IsFinite(SlotPoint(solution, EI, inverseZx, slot.X))) {
+            ReportOverflow(state, &slot, slot.X, 0, "5", options);
+            return;
+        }
+        for (int i = 0; i < kScanPoints; ++i) {
+            if (!IsFinite(SlotPoint(solution, EI, inverseZx, ScanX(slot.L, i)))) {
+                ReportOverflow(state, &slot, ScanX(slot.L, i), i, "7", options);
+                return;
+            }
+        }
     }
-    return slot;
+    ReportOverflow(state, nullptr, 0.0, sumIndex, "32", options);
+}
+
+// The first scan index whose position is at or beyond x (kScanPoints when none is).
+int FirstIndexFrom(double x, double L) {
+    const double guess = std::ceil(x / L * kScanIntervals);
+    int i = guess > 0.0 ? (guess < kScanPoints ? static_cast<int>(guess) : kScanPoints) : 0;
+    while (i > 0 && !(ScanX(L, i - 1) < x)) {
+        --i;
+    }
+    while (i < kScanPoints && ScanX(L, i) < x) {
+        ++i;
+    }
+    return i;
+}
+
+// Four lanes of doubles: the scan runs four points per instruction where the processor can.
+// Lanes pass by reference only: a 32-byte vector passed by value would change the calling
+// convention between the two compiled variants.
+typedef double Lanes __attribute__((vector_size(32)));
+typedef long long LaneMask __attribute__((vector_size(32)));
+
+// The largest magnitude of a line: per lane, and for the points taken one at a time. Only the
+// magnitude and the index are kept; the value with its sign is read back from the line. Strict
+// comparison keeps the first of equal magnitudes, and since every lane and the single search
+// see their points in increasing order, the merged answer is the first-wins one.
+struct PeakSearch {
+    Lanes magnitude{};
+    Lanes index{-1.0, -1.0, -1.0, -1.0};  // exact in a double
+    double singleMagnitude = 0.0;
+    int singleIndex = -1;
+
+    void Offer(const Lanes& v, const Lanes& at) {
+        constexpr long long kNoSign = 0x7fffffffffffffffLL;
+        const Lanes m = reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(v) &
+                                                LaneMask{kNoSign, kNoSign, kNoSign, kNoSign});
+        const LaneMask better = reinterpret_cast<LaneMask>(magnitude < m);
+        magnitude = reinterpret_cast<Lanes>((reinterpret_cast<LaneMask>(m) & better) |
+                                            (reinterpret_cast<LaneMask>(magnitude) & ~better));
+        index = reinterpret_cast<Lanes>((reinterpret_cast<LaneMask>(at) & better) |
+                                        (reinterpret_cast<LaneMask>(index) & ~better));
+    }
+    void Offer(double v, int at) {
+        if (singleMagnitude < std::fabs(v)) {
+            singleMagnitude = std::fabs(v);
+            singleIndex = at;
+        }
+    }
+    // The index of the first point of largest magnitude, -1 when every value was zero.
+    int Result() const {
+        double best = singleMagnitude;
+        int at = singleIndex;
+        for (int lane = 0; lane < 4; ++lane) {
+            const int laneIndex = static_cast<int>(index[lane]);
+            if (best < magnitude[lane] ||
+                (magnitude[lane] > 0.0 && magnitude[lane] == best && laneIndex < at)) {
+                best = magnitude[lane];
+                at = laneIndex;
+            }
+        }
+        return at;
+    }
+};
+
+struct LineMaxima {
+    int deflection = -1, slope = -1, stress = -1;  // indices, -1 for a line of zeros
+    bool finite = true;
+};
+
+template <std::size_t N>
+inline void Horner(const std::array<double, N>& c, const Lanes& x, Lanes& v) {
+    v = Lanes{} + c[N - 1];
+    for (std::size_t j = N - 1; j-- > 0;) {
+        v = v * x + c[j];
+    }
+}
+
+template <std::size_t N>
+inline double Horner(const std::array<double, N>& c, double x) {
+    double v = c[N - 1];
+    for (std::size_t j = N - 1; j-- > 0;) {
+        v = v * x + c[j];
+    }
+    return v;
+}
+
+// The lowest coefficients of a polynomial: where no distributed load acts, deflection is a cubic.
+template <std::size_t M, std::size_t N>
+inline std::array<double, M> Lowest(const std::array<double, N>& c) {
+    std::array<double, M> lower;
+    for (std::size_t j = 0; j < M; ++j) {
+        lower[j] = c[j];
+    }
+    return lower;
+}
+
+struct ScanLines {
+    double* w;
+    double* t;
+    double* s;
+};
+
+// The points first .. end - 1 of a segment starting at `start`, into the lines. Everything the
+// loop reads is in locals: the compiler cannot know that the lines it writes do not overlap the
+// coefficients, and would read them again at every point.
+template <std::size_t NW, std::size_t NT, std::size_t NM>
+inline void EvaluateSegment(const std::array<double, NW>& wCoefficients,
+                            const std::array<double, NT>& tCoefficients,
+                            const std::array<double, NM>& mCoefficients, double inverseZx,
+                            double start, double step, int first, int end, const ScanLines& lines) {
+    const std::array<double, NW> cw = wCoefficients;
+    const std::array<double, NT> ct = tCoefficients;
+    const std::array<double, NM> cm = mCoefficients;
+    double* __restrict lineW = lines.w;
+    double* __restrict lineT = lines.t;
+    double* __restrict lineS = lines.s;
+    const Lanes steps{0.0, 1.0, 2.0, 3.0};
+    int i = first;
+    for (; i + 4 <= end; i += 4) {
+        const Lanes x = (steps + static_cast<double>(i)) * step - start;
+        Lanes w, t, s;
+        Horner(cw, x, w);
+        Horner(ct, x, t);
+        Horner(cm, x, s);
+        s *= inverseZx;
+        std::memcpy(lineW + i, &w, sizeof w);
+        std::memcpy(lineT + i, &t, sizeof t);
+        std::memcpy(lineS + i, &s, sizeof s);
+    }
+    for (; i < end; ++i) {
+        const double x = static_cast<double>(i) * step - start;
+        lineW[i] = Horner(cw, x);
+        lineT[i] = Horner(ct, x);
+        lineS[i] = Horner(cm, x) * inverseZx;
+    }
+}
+
+// One pass over the three lines, keeping their maxima in locals.
+inline LineMaxima SearchLines(const double* __restrict w, const double* __restrict t,
+                              const double* __restrict s) {
+    PeakSearch deflection, slope, stress;
+    Lanes at{0.0, 1.0, 2.0, 3.0};
+    int i = 0;
+    for (; i + 4 <= kScanPoints; i += 4) {
+        Lanes vw, vt, vs;
+        std::memcpy(&vw, w + i, sizeof vw);
+        std::memcpy(&vt, t + i, sizeof vt);
+        std::memcpy(&vs, s + i, sizeof vs);
+        deflection.Offer(vw, at);
+        slope.Offer(vt, at);
+        stress.Offer(vs, at);
+        at += 4.0;
+    }
+    for (; i < kScanPoints; ++i) {
+        deflection.Offer(w[i], i);
+        slope.Offer(t[i], i);
+        stress.Offer(s[i], i);
+    }
+    return {deflection.Result(), slope.Result(), stress.Result(), true};
+}
+
+bool FiniteAt(const double* line, int index) {
+    return index < 0 || std::isfinite(line[index]);
+}
+
+// Evaluates the beam at the scan points into the three lines, then finds their maxima in one
+// pass over them while they are in the cache. A scan point that is one of the beam's own points
+// takes that point's values. Compiled twice: with AVX2 where the processor has it, and for the
+// baseline; FMA stays off, so both give the same bits.
+//
+// The finite-value check costs nothing in the loops. With finite coefficients and positions,
+// Horner's steps v x + c can overflow to an infinity but never make a NaN (that would take an
+// infinite coefficient, or an infinity times x = 0, and at x = 0 v is a coefficient), and an
+// infinity is the largest magnitude the search can find. So the lines are finite exactly when the
+// polynomial is and each line's maximum is. Only a stress of M times a zero or infinite 1 / Zx
+// could still be a NaN: without a section modulus the stress line holds M while it is searched
+// and zeros afterwards, and an infinite 1 / Zx fails on its own.
+__attribute__((target_clones("avx2", "default"))) LineMaxima ScanBeam(const BeamPolynomial& beam,
+                                                                      double inverseZx,
+                                                                      const ScanLines& lines) {
+    const double L = beam.length();
+    const double step = L / kScanIntervals;
+    const bool withStress = inverseZx > 0.0;
+    const double stressScale = withStress ? inverseZx : 1.0;
+    int i = 0;
+    for (int k = 0; k < beam.pointCount(); ++k) {
+        const double point = beam.point(k);
+        const int first = FirstIndexFrom(point, L);
+        if (k > 0 && i < first) {
+            const BeamSegment& c = beam.segment(k - 1);
+            const double start = beam.point(k - 1);
+            // Zero coefficients add exactly nothing, so skipping them changes no bit.
+            if (c.w[4] == 0.0 && c.w[5] == 0.0 && c.theta[3] == 0.0 && c.theta[4] == 0.0 &&
+                c.M[2] == 0.0 && c.M[3] == 0.0) {
+                EvaluateSegment(Lowest<4>(c.w), Lowest<3>(c.theta), Lowest<2>(c.M), stressScale,
+                                start, step, i, first, lines);
+            } else {
+                EvaluateSegment(c.w, c.theta, c.M, stressScale, start, step, i, first, lines);
+            }
+        }
+        i = first > i ? first : i;
+        if (i < kScanPoints && ScanX(L, i) == point) {
+            const BeamValues& v = beam.atPoint(k);
+            lines.w[i] = v.w;
+            lines.t[i] = v.theta;
+            lines.s[i] = v.M * stressScale;
+            ++i;
+        }
+    }
+    LineMaxima maxima = SearchLines(lines.w, lines.t, lines.s);
+    maxima.finite = beam.finite() && std::isfinite(inverseZx) &&
+                    FiniteAt(lines.w, maxima.deflection) && FiniteAt(lines.t, maxima.slope) &&
+                    FiniteAt(lines.s, maxima.stress);
+    if (!withStress) {
+        std::fill(lines.s, lines.s + kScanPoints, 0.0);
+        maxima.stress = -1;
+    }
+    return maxima;
 }
 
 ScanOutcome Failure(std::string message) {
@@ -112,12 +323,15 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
     const AnalysisTexts& texts = options.texts != nullptr ? *options.texts : EnglishAnalysisTexts();
     results.dblDeflectionMax = results.dblSlopeMax = results.dblStressMax = 0.0;
     results.dblDeflectionY = results.dblSlopeY = results.dblStressY = 0.0;
-    results.strElastLine.clear();
+    results.linesCurrent = false;
 
     if (state.LoadCase1 + state.LoadCase2 + state.LoadCase3 <= 0) {
         return Failure(texts.noLoadCase);
     }
-    PrepareLines(state, results);
+    for (std::vector<double>* line :
+         {&results.dblDeflectionLine, &results.dblSlopeLine, &results.dblStressLine}) {
+        line->resize(kScanPoints);
+    }
 
     std::string message;
     if (!CheckInput(state, texts, message)) {
@@ -125,105 +339,83 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
     }
 
     const double EI = state.E * state.Ix;
-    const Stiffness stiffness{state.E, state.Ix, state.Zx};
     // Positions are shown as L i / 2 mm; a length whose positions overflow is as unusable as an
     // overflowing deflection.
     if (!std::isfinite(EI) || !std::isfinite(state.slot[0].L * kScanIntervals)) {
         return Failure(texts.resultTooLarge);
     }
 
-    std::array<PointResult, kSlotCount> atY{};
+    std::array<SlotSolution, kSlotCount> solutions;
+    int active = 0;
     for (int s = 0; s < kSlotCount; ++s) {
         const int code = state.loadCase(s);
         if (code == 0) {
             continue;
         }
+        const LoadSlot& slot = state.slot[s];
         const std::string slotSuffix = " X" + std::to_string(s + 1) + ".";
-        // A working copy: the substitute loads of the overhang cases never reach the state.
-        LoadSlot slot = PlacedOnBeam(state.slot[s]);
-        double savedPos = 0.0;
-        double savedP = 0.0;
-        InitializeSpecialCase(code, savedPos, savedP, slot);
-
-        InitialValues initial;
-        if (!CalcInitialValues(EI, slot, state.SupportType, initial)) {
+        SlotSolution& solution = solutions[active];
+        if (!SolveSlot(code, slot, EI, state.SupportType, solution)) {
             return Failure(slot.L > 0.0 ? texts.errorAtPosition + slotSuffix
                                         : texts.lengthNotPositive);
         }
-        PointResult y;
-        if (!CalcPosX(initial, slot, slot.X, stiffness, y)) {
+        // The value at Y cannot be evaluated before the beam's start.
+        if (solution.slot.X < 0.0) {
             return Failure(texts.errorAtPosition + slotSuffix);
         }
-        auto& lines = results.slotLines[s];
-        const bool linesFinite = ScanSlot(initial, slot, stiffness, kScanIntervals,
-                                          lines.deflection, lines.slope, lines.stress);
-
-        bool symmetric = true;
-        if (IsMirroredCase(code, symmetric)) {
-            PointResult mirror;
-            if (!CalcPosX(initial, slot, slot.L - slot.X, stiffness, mirror)) {
-                return Failure(texts.errorAtPosition + slotSuffix);
-            }
-            CombineMirror(y, mirror, symmetric);
-        }
-        CalcSpecialCase(code, savedPos, savedP, slot, lines.deflection, lines.slope, lines.stress);
-        atY[s] = y;
-
-        if (!IsFinite(y)) {
-            ReportOverflow(state, &slot, slot.X, 0, "5", options);
-            return Failure(texts.resultTooLarge);
-        }
-        if (!linesFinite) {
-            ReportLineOverflow(state, results, s, options);
-            return Failure(texts.resultTooLarge);
-        }
+        ++active;
     }
+    const std::span<const SlotSolution> slots(solutions.data(), active);
+    const double L = solutions[0].slot.L;
+    const double inverseZx = state.Zx > 0.0 ? 1.0 / state.Zx : 0.0;
+    BeamPolynomial& beam = results.beam;
+    beam.Build(slots, EI, L);
 
-    results.dblDeflectionY = atY[0].deflection + atY[1].deflection + atY[2].deflection;
-    results.dblSlopeY = atY[0].slope + atY[1].slope + atY[2].slope;
-    results.dblStressY = std::fabs(atY[0].stress + atY[1].stress + atY[2].stress);
-
-    const auto& one = results.slotLines[0];
-    const auto& two = results.slotLines[1];
-    const auto& three = results.slotLines[2];
-    // Strict comparisons: among equal magnitudes the point nearest x = 0 wins, and a line of
-    // zeros leaves its maximum at 0 with the index of the previous run.
-    for (int i = 0; i < kScanPoints; ++i) {
-        const double w = one.deflection[i] + two.deflection[i] + three.deflection[i];
-        const double t = one.slope[i] + two.slope[i] + three.slope[i];
-        const double sigma = one.stress[i] + two.stress[i] + three.stress[i];
-        results.dblDeflectionLine[i] = w;
-        results.dblSlopeLine[i] = t;
-        results.dblStressLine[i] = sigma;
-        if (std::fabs(results.dblDeflectionMax) < std::fabs(w)) {
-            results.dblDeflectionMax = w;
-            results.iAtMaxDeflection = static_cast<std::int16_t>(i);
-        }
-        if (std::fabs(results.dblSlopeMax) < std::fabs(t)) {
-            results.dblSlopeMax = t;
-            results.iAtMaxSlope = static_cast<std::int16_t>(i);
-        }
-        if (results.dblStressMax < std::fabs(sigma)) {
-            results.dblStressMax = std::fabs(sigma);
-            results.iAtMaxStress = static_cast<std::int16_t>(i);
-        }
+    const double Y = solutions[0].slot.X;
+    BeamValues atY = beam.At(Y);
+    if (std::isnan(Y)) {
+        atY = {Y, Y, Y, Y};
     }
-    // The slots' lines are finite, so a sum can only overflow to infinity, which the maxima catch.
-    if (!std::isfinite(results.dblDeflectionMax) || !std::isfinite(results.dblSlopeMax) ||
-        !std::isfinite(results.dblStressMax) ||
-        !IsFinite({results.dblDeflectionY, results.dblSlopeY, results.dblStressY})) {
-        ReportOverflow(state, nullptr, 0.0, results.iAtMaxDeflection, "32", options);
-        results.dblDeflectionMax = results.dblSlopeMax = results.dblStressMax = 0.0;
-        results.dblDeflectionY = results.dblSlopeY = results.dblStressY = 0.0;
+    const LineMaxima maxima = ScanBeam(beam, inverseZx,
+                                       {results.dblDeflectionLine.data(),
+                                        results.dblSlopeLine.data(), results.dblStressLine.data()});
+    const double stressY = atY.M * inverseZx;
+    if (!maxima.finite || !IsFinite({atY.w, atY.theta, stressY})) {
+        // The old indices stay unless the sum itself overflowed, whose search has run.
+        if (maxima.deflection >= 0) {
+            results.iAtMaxDeflection = static_cast<std::int16_t>(maxima.deflection);
+        }
+        ReportOverflowSource(state, slots, inverseZx, results.iAtMaxDeflection, options);
         return Failure(texts.resultTooLarge);
     }
 
-    if (options.buildElastLine) {
-        results.strElastLine.reserve(kScanPoints * 26);
-        AppendGeneralLines(results.strElastLine, results.dblDeflectionLine,
-                           options.decimalSeparator);
+    results.dblDeflectionY = atY.w;
+    results.dblSlopeY = atY.theta;
+    results.dblStressY = std::fabs(stressY);
+    // A line of zeros leaves its maximum at 0 with the index of the previous run.
+    if (maxima.deflection >= 0) {
+        results.dblDeflectionMax = results.dblDeflectionLine[maxima.deflection];
+        results.iAtMaxDeflection = static_cast<std::int16_t>(maxima.deflection);
     }
+    if (maxima.slope >= 0) {
+        results.dblSlopeMax = results.dblSlopeLine[maxima.slope];
+        results.iAtMaxSlope = static_cast<std::int16_t>(maxima.slope);
+    }
+    if (maxima.stress >= 0) {
+        results.dblStressMax = std::fabs(results.dblStressLine[maxima.stress]);
+        results.iAtMaxStress = static_cast<std::int16_t>(maxima.stress);
+    }
+    results.linesCurrent = true;
     return {true, {}};
+}
+
+std::string ElasticLineText(const ScanResults& results, char decimalSeparator) {
+    std::string text;
+    if (results.linesCurrent) {
+        text.reserve(kScanPoints * 26);
+        AppendGeneralLines(text, results.dblDeflectionLine, decimalSeparator);
+    }
+    return text;
 }
 
 }  // namespace karvela

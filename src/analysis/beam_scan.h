@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis_texts.h"
+#include "analysis/beam_polynomial.h"
 #include "analysis/beam_state.h"
 
 namespace karvela {
@@ -31,20 +31,16 @@ struct ScanResults {
     double dblDeflectionY = 0.0;  // m, at position Y, with its sign
     double dblSlopeY = 0.0;       // rad, with its sign
     double dblStressY = 0.0;      // Pa, magnitude of the summed stress at Y
-    // The deflection line as text for the plot: 2001 general-format numbers, each ending in CR LF.
-    std::string strElastLine;
-
-    // Per-slot working lines, kept here so a run allocates nothing once they exist.
-    struct SlotLines {
-        std::vector<double> deflection, slope, stress;
-    };
-    std::array<SlotLines, kSlotCount> slotLines;
+    // True when the lines and the polynomial belong to the last run, which succeeded. A failed
+    // run may leave the lines partly written.
+    bool linesCurrent = false;
+    // The superposed beam of the last successful run.
+    BeamPolynomial beam;
 };
 
 struct ScanOptions {
     const AnalysisTexts* texts = nullptr;  // English when null
-    char decimalSeparator = '.';           // of the numbers in strElastLine and messages
-    bool buildElastLine = true;            // batch runs have no plot and skip the text
+    char decimalSeparator = '.';           // of the numbers in error records
     ErrorReporter* reporter = nullptr;     // receives the records of trapped failures
 };
 
@@ -53,10 +49,15 @@ struct ScanOutcome {
     std::string message;  // the No-results line when !ok
 };
 
-// One recalculation: checks the inputs, evaluates every active slot at Y and along the beam,
-// superposes the slots and finds the maxima. On failure the maxima and values at Y are 0 and the
-// message says why; the lines and indices keep what the last run left. The state is not changed.
+// One recalculation: checks the inputs, superposes the active slots into one piecewise
+// polynomial, evaluates it at Y and along the beam and finds the maxima. On failure the maxima
+// and values at Y are 0 and the message says why; the indices keep what the last run left. The
+// state is not changed. Nothing is allocated once the lines have their size.
 ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
                            const ScanOptions& options = {});
+
+// The deflection line as text, for a reader that needs it: 2001 general-format numbers, each
+// ending in CR LF, with the given decimal separator. Empty when the last run did not succeed.
+std::string ElasticLineText(const ScanResults& results, char decimalSeparator);
 
 }  // namespace karvela

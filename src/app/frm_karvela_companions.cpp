@@ -68,7 +68,9 @@ void FrmKarvela::DrawElasticLine() {
     if (!bElineVisible || frmElasticLine_ == nullptr) {
         return;
     }
-    frmElasticLine_->DrawElasticline(results_.strElastLine, results_.dblDeflectionMax, kLastSample,
+    // The text is made only here, while the plot is open to read it.
+    frmElasticLine_->DrawElasticline(ElasticLineText(results_, environment_.decimalSeparator),
+                                     results_.dblDeflectionMax, kLastSample,
                                      results_.iAtMaxDeflection, environment_.decimalSeparator);
 }
 

@@ -74,7 +74,6 @@ void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& w
     workspace.iAtMaxStress = 0;
     StderrReporter reporter;
     ScanOptions scanOptions;
-    scanOptions.buildElastLine = false;
     scanOptions.reporter = &reporter;
     const ScanOutcome outcome = DoCalculations(state, workspace, scanOptions);
     if (!outcome.ok) {

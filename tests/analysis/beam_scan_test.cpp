@@ -220,7 +220,7 @@ TEST(Scan, MirroredValueAtYZeroIsEvaluatedAtL) {
 TEST(Scan, ElasticLineHas2001CrLfLinesFromZeroToL) {
     ScanResults results;
     ASSERT_TRUE(Scan(MakeBeam(Support::CantFree, 1.0, 1.0, {{701, 0, 0, 1000.0}}), results).ok);
-    const std::string& text = results.strElastLine;
+    const std::string text = ElasticLineText(results, '.');
     std::size_t lines = 0;
     for (std::size_t at = text.find("\r\n"); at != std::string::npos;
          at = text.find("\r\n", at + 2)) {
@@ -236,13 +236,10 @@ TEST(Scan, ElasticLineHas2001CrLfLinesFromZeroToL) {
 
 TEST(Scan, ElasticLineUsesTheGivenSeparator) {
     ScanResults results;
-    ScanOptions options;
-    options.decimalSeparator = ',';
-    ASSERT_TRUE(DoCalculations(MakeBeam(Support::CantFree, 1.0, 1.0, {{701, 0, 0, 1000.0}}),
-                               results, options)
-                    .ok);
-    EXPECT_EQ(results.strElastLine.find('.'), std::string::npos);
-    EXPECT_NE(results.strElastLine.find(','), std::string::npos);
+    ASSERT_TRUE(Scan(MakeBeam(Support::CantFree, 1.0, 1.0, {{701, 0, 0, 1000.0}}), results).ok);
+    const std::string text = ElasticLineText(results, ',');
+    EXPECT_EQ(text.find('.'), std::string::npos);
+    EXPECT_NE(text.find(','), std::string::npos);
 }
 
 TEST(Scan, RefusedInputLeavesZeroResultsAndTheMessage) {
@@ -252,7 +249,7 @@ TEST(Scan, RefusedInputLeavesZeroResultsAndTheMessage) {
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.message, "See load case 1:  A1 > L");
     EXPECT_EQ(results.dblDeflectionMax, 0.0);
-    EXPECT_TRUE(results.strElastLine.empty());
+    EXPECT_TRUE(ElasticLineText(results, '.').empty());
 }
 
 // 0.1 + 0.2 is one unit in the last place above 0.3: the load is taken as reaching the end, and
