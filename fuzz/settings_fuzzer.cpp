@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "errors/error_report.h"
 #include "fuzz_check.h"
-#include "persistence/error_report.h"
 #include "persistence/settings_scrambler.h"
 #include "persistence/settings_text.h"
 

@@ -3,9 +3,9 @@
 #include <QGroupBox>
 #include <array>
 
-#include "app/cross_section_texts.h"
 #include "app/numeric_field.h"
-#include "persistence/settings_text.h"
+#include "sections/cross_section_choice.h"
+#include "window_logic/cross_section_texts.h"
 
 class QFrame;
 class QLabel;

@@ -2,8 +2,8 @@
 
 #include <QRect>
 
-#include "app/main_window_layout.h"
-#include "app/twips.h"
+#include "window_logic/main_window_layout.h"
+#include "window_logic/twips.h"
 
 namespace karvela {
 

@@ -25,13 +25,13 @@
 #include "app/set_form_colors.h"
 #include "app/support_type_panel.h"
 #include "app/ui_text.h"
-#include "app/unit_labels.h"
 #include "app/unit_selection_panel.h"
 #include "app/window_font.h"
+#include "errors/error_report.h"
 #include "i18n/localized_analysis_texts.h"
-#include "persistence/error_report.h"
 #include "persistence/settings_file.h"
 #include "resources/pictures.h"
+#include "window_logic/unit_labels.h"
 
 namespace karvela {
 

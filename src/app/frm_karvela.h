@@ -7,14 +7,14 @@
 #include "analysis/beam_state.h"
 #include "analysis/load_inputs.h"
 #include "app/cross_section_panel.h"
-#include "app/cross_section_texts.h"
-#include "app/load_selection.h"
 #include "app/window_environment.h"
 #include "i18n/string_table.h"
 #include "materials/material_file.h"
 #include "output/report_text.h"
 #include "persistence/settings_text.h"
 #include "units/units.h"
+#include "window_logic/cross_section_texts.h"
+#include "window_logic/load_selection.h"
 
 class QGroupBox;
 

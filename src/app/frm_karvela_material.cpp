@@ -6,8 +6,8 @@
 
 #include "app/frm_karvela.h"
 #include "app/material_panel.h"
-#include "app/material_texts.h"
 #include "app/ui_text.h"
+#include "window_logic/material_texts.h"
 
 namespace karvela {
 

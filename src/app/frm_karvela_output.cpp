@@ -16,9 +16,9 @@
 #include "app/material_panel.h"
 #include "app/results_panel.h"
 #include "app/ui_text.h"
+#include "errors/error_report.h"
 #include "output/links.h"
 #include "output/report_text.h"
-#include "persistence/error_report.h"
 
 namespace karvela {
 

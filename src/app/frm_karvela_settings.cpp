@@ -6,17 +6,17 @@
 #include <QListWidget>
 
 #include "app/buttons_panel.h"
+#include "app/elastic_line_window.h"
 #include "app/footer_panel.h"
 #include "app/frm_karvela.h"
 #include "app/loads_panel.h"
 #include "app/material_panel.h"
 #include "app/results_panel.h"
 #include "app/support_type_panel.h"
-#include "app/twips.h"
 #include "app/ui_text.h"
 #include "app/unit_selection_panel.h"
-#include "output/elastic_line_window.h"
 #include "persistence/settings_file.h"
+#include "window_logic/twips.h"
 
 namespace karvela {
 

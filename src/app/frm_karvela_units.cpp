@@ -6,9 +6,9 @@
 #include "app/frm_karvela.h"
 #include "app/loads_panel.h"
 #include "app/material_panel.h"
-#include "app/material_texts.h"
 #include "app/ui_text.h"
 #include "app/unit_selection_panel.h"
+#include "window_logic/material_texts.h"
 
 namespace karvela {
 

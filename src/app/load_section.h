@@ -3,9 +3,9 @@
 #include <QFrame>
 #include <array>
 
-#include "app/load_selection.h"
 #include "app/numeric_field.h"
-#include "app/unit_labels.h"
+#include "window_logic/load_selection.h"
+#include "window_logic/unit_labels.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "app/frame_geometry.h"
-#include "app/key_filter.h"
 #include "app/list_choice.h"
 #include "app/ui_text.h"
+#include "window_logic/key_filter.h"
 
 namespace karvela {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/message_window_layout.h"
 #include "app/set_form_colors.h"
-#include "app/twips.h"
+#include "window_logic/message_window_layout.h"
+#include "window_logic/twips.h"
 
 namespace karvela {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/key_filter.h"
+#include "window_logic/key_filter.h"
 
 namespace karvela {
 

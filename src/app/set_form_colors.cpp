@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "app/form_colors.h"
+#include "window_logic/form_colors.h"
 
 namespace karvela {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/error_report.h"
+#include "errors/error_report.h"
 
 namespace karvela::cli {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "errors/error_report.h"
 #include "persistence/bounded_file_read.h"
-#include "persistence/error_report.h"
 #include "persistence/file_access.h"
 
 namespace karvela {

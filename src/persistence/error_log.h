@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/error_report.h"
+#include "errors/error_report.h"
 
 namespace karvela {
 

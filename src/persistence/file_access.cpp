@@ -9,8 +9,8 @@
 #include <random>
 #include <system_error>
 
+#include "errors/error_report.h"
 #include "persistence/cp1252_text.h"
-#include "persistence/error_report.h"
 
 namespace karvela {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "persistence/error_report.h"
+#include "errors/error_report.h"
 #include "persistence/leading_number.h"
 #include "units/number_format.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/beam_state.h"
+#include "sections/cross_section_choice.h"
 #include "units/units.h"
 
 namespace karvela {
@@ -21,8 +22,6 @@ inline constexpr int kSettingsLineCount = 38;
 // The key each line is read with, by line index: mostly the written key without "=", but "Iy="
 // and "e=" keep it, since "e" alone would be found in almost any line.
 std::string_view SettingsKey(int line);
-
-enum class CrossSectionChoice { StandardProfile, FixedValues, UserDefined };
 
 // The four input fields of one load, as typed.
 struct LoadFieldTexts {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/beam_fixture.h"
-#include "persistence/error_report.h"
+#include "errors/error_report.h"
 #include "support/exact_rational.h"
 #include "support/near_equal.h"
 

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/elastic_line_window.h"
+#include "app/material_editor.h"
 #include "app/material_panel.h"
 #include "gui_test_registry.h"
-#include "materials/material_editor.h"
-#include "output/elastic_line_window.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {

@@ -9,8 +9,8 @@
 
 #include "analysis/load_cases.h"
 #include "app/picture_box.h"
-#include "app/twips.h"
 #include "gui_test_registry.h"
+#include "window_logic/twips.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/twips.h"
 #include "gui_test_registry.h"
+#include "window_logic/twips.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/frm_karvela.h"
-#include "persistence/error_report.h"
+#include "errors/error_report.h"
 
 namespace karvela::testing {
 

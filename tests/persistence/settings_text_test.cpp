@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/error_report.h"
+#include "errors/error_report.h"
 
 namespace karvela {
 namespace {

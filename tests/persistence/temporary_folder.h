@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "persistence/error_report.h"
+#include "errors/error_report.h"
 
 namespace karvela::testing {
 

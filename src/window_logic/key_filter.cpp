@@ -1,4 +1,4 @@
-#include "app/key_filter.h"
+#include "window_logic/key_filter.h"
 
 namespace karvela {
 

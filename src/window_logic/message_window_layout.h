@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_window_layout.h"
+#include "window_logic/main_window_layout.h"
 
 namespace karvela {
 

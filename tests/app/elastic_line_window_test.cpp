@@ -1,4 +1,4 @@
-#include "output/elastic_line_window.h"
+#include "app/elastic_line_window.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/main_window_layout.h"
+#include "window_logic/main_window_layout.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "app/form_colors.h"
+#include "window_logic/form_colors.h"
 
 #include <gtest/gtest.h>
 

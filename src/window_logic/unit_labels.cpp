@@ -1,4 +1,4 @@
-#include "app/unit_labels.h"
+#include "window_logic/unit_labels.h"
 
 namespace karvela {
 

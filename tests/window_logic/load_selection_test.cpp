@@ -1,4 +1,4 @@
-#include "app/load_selection.h"
+#include "window_logic/load_selection.h"
 
 #include <gtest/gtest.h>
 

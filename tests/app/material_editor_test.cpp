@@ -1,4 +1,4 @@
-#include "materials/material_editor.h"
+#include "app/material_editor.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "app/message_window_layout.h"
+#include "window_logic/message_window_layout.h"
 
 namespace karvela {
 

@@ -1,13 +1,13 @@
-#include "output/elastic_line_window.h"
+#include "app/elastic_line_window.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <cmath>
 
-#include "app/twips.h"
 #include "i18n/string_table.h"
 #include "output/elastic_line_plot.h"
+#include "window_logic/twips.h"
 
 namespace karvela {
 namespace {

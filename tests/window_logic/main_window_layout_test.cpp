@@ -1,11 +1,11 @@
-#include "app/main_window_layout.h"
+#include "window_logic/main_window_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "app/message_window_layout.h"
-#include "app/twips.h"
+#include "window_logic/message_window_layout.h"
+#include "window_logic/twips.h"
 
 namespace karvela {
 namespace {

@@ -1,4 +1,4 @@
-#include "materials/material_editor.h"
+#include "app/material_editor.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -13,13 +13,13 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "app/key_filter.h"
 #include "app/my_msgbox.h"
 #include "app/set_form_colors.h"
-#include "app/twips.h"
+#include "errors/error_report.h"
 #include "i18n/string_table.h"
 #include "materials/material_lines.h"
-#include "persistence/error_report.h"
+#include "window_logic/key_filter.h"
+#include "window_logic/twips.h"
 
 namespace karvela {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/cross_section_texts.h"
+#include "window_logic/cross_section_texts.h"
 
 #include "sections/profile_tables.h"
 #include "units/number_format.h"

@@ -1,4 +1,4 @@
-#include "app/material_texts.h"
+#include "window_logic/material_texts.h"
 
 #include <gtest/gtest.h>
 
