@@ -12,9 +12,9 @@
 #include <QTest>
 #include <limits>
 
+#include "app/elastic_line_window.h"
 #include "app/picture_box.h"
 #include "gui_test_registry.h"
-#include "output/elastic_line_window.h"
 #include "persistence/settings_file.h"
 #include "window_test_support.h"
 
