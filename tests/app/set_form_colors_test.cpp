@@ -12,8 +12,8 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/elastic_line_window.h"
 #include "gui_test_registry.h"
-#include "output/elastic_line_window.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
