@@ -6,7 +6,7 @@
 #include "analysis/input_check.h"
 #include "analysis/loading_functions.h"
 #include "analysis/point_evaluation.h"
-#include "persistence/error_report.h"
+#include "errors/error_report.h"
 #include "units/number_format.h"
 
 namespace karvela::legacy {
