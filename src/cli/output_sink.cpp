@@ -31,6 +31,10 @@ void OutputSink::Flush() {
 }
 
 void OutputSink::WriteNow(std::string_view text) {
+    if (capture_ != nullptr) {
+        capture_->append(text);
+        return;
+    }
     while (!text.empty()) {
         const ssize_t count = ::write(fd_, text.data(), text.size());
         if (count < 0 && errno == EINTR) {

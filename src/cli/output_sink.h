@@ -20,6 +20,8 @@ inline constexpr int kWriteFailedExit = 3;
 class OutputSink {
 public:
     explicit OutputSink(int fd) : fd_(fd) {}
+    // Gathers everything into `capture` instead: for tests and fuzzers.
+    explicit OutputSink(std::string& capture) : capture_(&capture) {}
     ~OutputSink() = default;
     OutputSink(const OutputSink&) = delete;
     OutputSink& operator=(const OutputSink&) = delete;
@@ -32,7 +34,8 @@ public:
 private:
     void WriteNow(std::string_view text);
 
-    int fd_;
+    int fd_ = -1;
+    std::string* capture_ = nullptr;
     std::string pending_;
 };
 
