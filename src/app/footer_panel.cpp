@@ -1,13 +1,21 @@
 #include "app/footer_panel.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "app/frame_geometry.h"
 #include "app/picture_box.h"
 #include "app/ui_text.h"
 
 namespace karvela {
+
+namespace {
+
+constexpr int kStringAbout = 2190;
+
+}  // namespace
 
 FooterPanel::FooterPanel(int mailLeft, int wwwLeft, QWidget* parent) : QFrame(parent) {
     buildControls();
@@ -29,9 +37,10 @@ void FooterPanel::configure(int mailLeft, int wwwLeft) {
     lblQuendal->setText(QStringLiteral("Karvela %1").arg(QStringLiteral(KARVELA_VERSION)));
     picMail->setGeometry(TwipsGeometry(mailLeft, 135, 300, 300));
     picWWW->setGeometry(TwipsGeometry(wwwLeft, 135, 300, 300));
-    for (PictureBox* link : {picMail, picWWW}) {
+    for (QWidget* link : std::initializer_list<QWidget*>{picMail, picWWW, lblQuendal}) {
         link->setCursor(Qt::PointingHandCursor);
     }
+    lblQuendal->installEventFilter(this);
     cboTaal->setObjectName(QStringLiteral("cboTaal"));
     cboTaal->setGeometry(TwipsGeometry(4380, 120, 1935, 330));
     cboTaal->setPlaceholderText(QStringLiteral("Select language"));
@@ -51,6 +60,16 @@ void FooterPanel::loadPictures() {
 void FooterPanel::showTexts(int languageOffset) {
     picWWW->setToolTip(UiText(2003 + languageOffset));
     picMail->setToolTip(UiText(2004 + languageOffset));
+    lblQuendal->setToolTip(UiText(kStringAbout + languageOffset));
+}
+
+bool FooterPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblQuendal && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        emit aboutRequested();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace karvela

@@ -10,7 +10,8 @@ namespace karvela {
 class PictureBox;
 
 // The footer band: the language box, the program's name and version, and the mail and website
-// pictures, which show a hand over them since a click opens a link.
+// pictures. The pictures and the name show a hand over them: a click opens a link, or, on the
+// name, the About box.
 class FooterPanel : public QFrame {
     Q_OBJECT
 public:
@@ -21,10 +22,18 @@ public:
     void loadPictures();
     void showTexts(int languageOffset);
 
+signals:
+    // The program's name was clicked.
+    void aboutRequested();
+
+public:
     QComboBox* cboTaal = nullptr;
     QLabel* lblQuendal = nullptr;
     PictureBox* picMail = nullptr;
     PictureBox* picWWW = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

@@ -96,6 +96,7 @@ void FrmKarvela::connectControls() {
     connect(helpKey, &QShortcut::activated, this, &FrmKarvela::cmdHelp_Click);
     connect(footer_->picWWW, &PictureBox::clicked, this, &FrmKarvela::picWWW_Click);
     connect(footer_->picMail, &PictureBox::clicked, this, &FrmKarvela::picMail_Click);
+    connect(footer_, &FooterPanel::aboutRequested, this, &FrmKarvela::lblQuendal_Click);
     connect(unitSelection_, &UnitSelectionPanel::systemChosen, this, &FrmKarvela::unitSystemChosen);
     connect(unitSelection_, &UnitSelectionPanel::forceChosen, this, &FrmKarvela::forceUnitChosen);
     connect(footer_->cboTaal, &QComboBox::activated, this, [this](int) { cboTaal_Click(); });

@@ -157,6 +157,8 @@ private:
     void cmdHelp_Click();
     void picWWW_Click();
     void picMail_Click();
+    // The program's name, version, licence and libraries, in the window's language.
+    void lblQuendal_Click();
     void openLink(std::string_view address) const;
 
     // Units (frm_karvela_units.cpp).

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QUrl>
 #include <system_error>
 
@@ -19,6 +20,7 @@
 #include "errors/error_report.h"
 #include "output/links.h"
 #include "output/report_text.h"
+#include "output/version_text.h"
 
 namespace karvela {
 
@@ -27,6 +29,10 @@ namespace {
 constexpr int kStringDataCopied = 2065;
 constexpr int kStringNoHelpFile = 2054;
 constexpr int kStringHelpNotOpened = 2171;
+constexpr int kStringAbout = 2190;
+constexpr int kStringAboutPurpose = 2191;
+constexpr int kStringAboutLicence = 2192;
+constexpr int kStringAboutLibraries = 2193;
 
 ReportValue Value(const QString& text, const QString& unit) {
     return {ToStdString(text), ToStdString(unit)};
@@ -176,6 +182,19 @@ void FrmKarvela::picWWW_Click() {
 
 void FrmKarvela::picMail_Click() {
     openLink(kMailLink);
+}
+
+void FrmKarvela::lblQuendal_Click() {
+    QMessageBox box(this);
+    box.setObjectName(QStringLiteral("frmAbout"));
+    box.setWindowTitle(UiText(kStringAbout + languageOffset_));
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    box.setText(QStringLiteral("Karvela " KARVELA_VERSION "\n") +
+                UiText(kStringAboutPurpose + languageOffset_) + QStringLiteral("\n\n") +
+                ToQString(kCopyrightLine) + QLatin1Char('\n') +
+                UiText(kStringAboutLicence + languageOffset_) + QLatin1Char('\n') +
+                UiText(kStringAboutLibraries + languageOffset_));
+    box.exec();
 }
 
 // A browser or mail program that does not start is not reported: there is nothing the user could

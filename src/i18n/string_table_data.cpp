@@ -157,6 +157,17 @@ constexpr StringTableRow kRows[] = {
      "The manual could not be opened: no program on this computer shows it. Open it yourself:",
      "De handleiding kon niet worden geopend: geen programma op deze computer toont haar. Open "
      "haar zelf:"},
+    {2190, "About Karvela", "Over Karvela"},
+    {2191, "Elastic bending of a straight beam.", "Elastische buiging van een rechte balk."},
+    {2192,
+     "Free software under the MIT licence: use, copy, change and pass it on (the file "
+     "LICENSE).",
+     "Vrije software onder de MIT-licentie: gebruiken, kopiëren, wijzigen en doorgeven (het "
+     "bestand LICENSE)."},
+    {2193,
+     "Uses Qt 6 under the LGPL-3.0, as shared libraries that the system's own Qt may replace.",
+     "Gebruikt Qt 6 onder de LGPL-3.0, als gedeelde bibliotheken die de eigen Qt van het systeem "
+     "mag vervangen."},
     {2200, "Elastic line", "Elastische lijn"},
 };
 

@@ -276,6 +276,32 @@ private slots:
                                       QUrl(QStringLiteral("mailto:info@karvela.example"))};
         QCOMPARE(links.opened, expected);
     }
+
+    // A click on the program's name in the footer shows the About box: version, copyright and
+    // licence, in the window's language.
+    void theProgramsNameOpensTheAboutBoxInTheWindowsLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("licence");
+        QTest::newRow("English") << 0 << "Free software under the MIT licence";
+        QTest::newRow("Dutch") << 1 << "Vrije software onder de MIT-licentie";
+    }
+
+    void theProgramsNameOpensTheAboutBoxInTheWindowsLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, licence);
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        ChooseLanguage(*window, language);
+        auto* name = Find<QLabel>(*window, "lblQuendal");
+        QCOMPARE(name->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(name, Qt::LeftButton);
+        const QStringList messages = guard_->takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith(QStringLiteral("Karvela " KARVELA_VERSION "\n")));
+        QVERIFY(messages[0].contains(QStringLiteral("Copyright (c) 2026 The Karvela developers")));
+        QVERIFY2(messages[0].contains(licence), qPrintable(messages[0]));
+        QVERIFY(messages[0].contains(QStringLiteral("LGPL-3.0")));
+    }
 };
 
 KARVELA_GUI_TEST(FrmKarvelaOutputTest);
