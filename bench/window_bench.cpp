@@ -35,8 +35,8 @@ WindowEnvironment Environment() {
     environment.workArea = [] { return QRect(0, 0, 1280, 800); };
     // An empty folder of its own: no stored settings or material list of the machine's.
     static QTemporaryDir folder;
-    environment.programFolder = folder.path().toStdString();
-    environment.documentsFolder = environment.programFolder;
+    environment.files = karvela::FileLocations::Portable(folder.path().toStdString());
+    environment.documentsFolder = environment.files.settingsFolder;
     return environment;
 }
 

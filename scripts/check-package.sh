@@ -69,3 +69,25 @@ echo "== karvela-calc from the package"
 answer="$("$usr/bin/karvela-calc" "$root/examples/simply_supported_beam.json")"
 [[ "$answer" == '{"ok":true,'* ]] || fail "karvela-calc on the example case answered: $answer"
 echo "example case calculated"
+
+echo "== karvela from the package, offscreen, as an unprivileged user with a new home"
+"$usr/bin/karvela" --version | head -n 1
+home="$scratch/home"
+mkdir -p "$home"
+before="$(cd "$unpacked" && find . -printf '%p %s %T@\n' | sort)"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    chown nobody "$home"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+"${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    "$usr/bin/karvela" --quit-after-start 2>"$scratch/karvela.err" \
+    || { cat "$scratch/karvela.err" >&2; fail "karvela --quit-after-start failed"; }
+[ -s "$home/.config/karvela/Settings.dat" ] || fail "no settings in $home/.config/karvela"
+[ "$(stat -c %U "$home/.config/karvela/Settings.dat")" = "$(stat -c %U "$home")" ] \
+    || fail "the settings belong to someone else than the user"
+log="$(find "$scratch" -name ErrorKarvela.log)"
+[ -z "$log" ] || fail "an error log was written: $log"
+after="$(cd "$unpacked" && find . -printf '%p %s %T@\n' | sort)"
+[ "$before" = "$after" ] || fail "something was written into the unpacked installation"
+echo "settings in ~/.config/karvela, no error log, nothing written into the installation"

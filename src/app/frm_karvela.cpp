@@ -171,7 +171,7 @@ void FrmKarvela::ReadSettings() {
     context.standardProfileCount = crossSection_->listStandardProfiles->count();
     context.materialCount = material_->listMat->count();
     applySettings(
-        ReadSettingsText(LoadSettingsText(environment_.programFolder, environment_.reporter),
+        ReadSettingsText(LoadSettingsText(environment_.files.settingsFolder, environment_.reporter),
                          context, environment_.reporter));
 }
 

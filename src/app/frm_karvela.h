@@ -74,8 +74,8 @@ public:
     int selectedMaterial() const { return iSelectedMaterial_; }
     // (Re)loads the material list and selects the same position again.
     void FillMatProperties();
-    // Stores the inputs in "Settings.dat" beside the program (only the Save flag when saving is
-    // off); true when the file was written.
+    // Stores the inputs in "Settings.dat" in the settings folder (only the Save flag when saving
+    // is off); true when the file was written.
     bool WriteSettings();
     // Every caption, tooltip and stored text of the window in "English" or "Nederlands".
     void ApplyLanguage(const QString& language);
@@ -152,7 +152,7 @@ private:
 
     // Report, help and links (frm_karvela_output.cpp).
     void cmdCopyClipboard_Click();
-    // Takes the manual of `language` from Help/ beside the program when it is there.
+    // Takes the manual of `language` from the manuals' folder when it is there.
     void FindHelpFile(const QString& language);
     void cmdHelp_Click();
     void picWWW_Click();

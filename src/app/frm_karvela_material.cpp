@@ -22,7 +22,7 @@ void FrmKarvela::FillMatProperties() {
         strMatPrompt_ = QString::fromLatin1(kDefaultMaterialPrompt);
     }
     const int position = material_->listMat->currentRow();
-    materials_ = LoadMaterialLists(environment_.programFolder, ToStdString(strMatPrompt_),
+    materials_ = LoadMaterialLists(environment_.files.materialFolder, ToStdString(strMatPrompt_),
                                    environment_.reporter);
     QStringList entries;
     for (const MaterialListEntry& entry : materials_.list.entries) {

@@ -145,7 +145,7 @@ void FrmKarvela::cmdCopyClipboard_Click() {
 
 void FrmKarvela::FindHelpFile(const QString& language) {
     const std::filesystem::path path =
-        environment_.programFolder / "Help" / (ToStdString(language) + ".html");
+        environment_.files.helpFolder / (ToStdString(language) + ".html");
     // A language without its own manual keeps the one found before.
     if (IsHelpFile(path)) {
         strHelpFilePath_ = path;

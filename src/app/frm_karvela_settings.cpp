@@ -58,7 +58,8 @@ WindowSettings FrmKarvela::currentSettings() const {
 
 bool FrmKarvela::WriteSettings() {
     // A failed write is reported by the write itself, once; closing goes on regardless.
-    return StoreSettings(environment_.programFolder, currentSettings(), environment_.reporter);
+    return StoreSettings(environment_.files.settingsFolder, currentSettings(),
+                         environment_.reporter);
 }
 
 void FrmKarvela::closeEvent(QCloseEvent* event) {

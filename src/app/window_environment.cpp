@@ -5,14 +5,18 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "materials/material_file.h"
+
 namespace karvela {
 
 WindowEnvironment WindowEnvironment::FromSystem() {
     WindowEnvironment environment;
     environment.locale = QLocale::system();
     environment.decimalSeparator = DecimalSeparatorOf(environment.locale);
-    environment.programFolder =
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    environment.files =
+        LocateFiles(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()),
+                    UserFoldersOfThisUser());
+    PrepareUserFolders(environment.files, kMaterialFileName);
     environment.documentsFolder = std::filesystem::path(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
     environment.workArea = [] {

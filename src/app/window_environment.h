@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "persistence/file_locations.h"
+
 namespace karvela {
 
 class ErrorReporter;
@@ -16,8 +18,9 @@ struct WindowEnvironment {
     QLocale locale;
     // Of numbers typed into boxes and shown in labels. Files always use a point.
     char decimalSeparator = '.';
-    // "MatList.csv" and "Settings.dat" live here, beside the program.
-    std::filesystem::path programFolder;
+    // Where "Settings.dat", "MatList.csv" and the manuals are: beside a portable program, in the
+    // user's own folders for an installed one.
+    FileLocations files;
     // The error log goes here.
     std::filesystem::path documentsFolder;
     // Receives the records of trapped failures; none drops them.
@@ -28,8 +31,9 @@ struct WindowEnvironment {
     // desktop has none for it. None set opens nothing.
     std::function<bool(const QUrl&)> openUrl;
 
-    // The user's locale, the program's and the documents folder, the primary screen's work area
-    // and the desktop's way of opening files and links.
+    // The user's locale, the program's files and the documents folder, the primary screen's work
+    // area and the desktop's way of opening files and links. An installed program's user folders
+    // are made here, before anything is read from them.
     static WindowEnvironment FromSystem();
     // The decimal separator as one character: a locale whose separator is not one ASCII
     // character types a point.

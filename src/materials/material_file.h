@@ -10,8 +10,9 @@ namespace karvela {
 
 class ErrorReporter;
 
-// "MatList.csv" beside the program: Windows-1252 text, written with CR LF line ends and read with
-// CR LF, LF or CR alike, read only below 5000 bytes (4999 are read, 5000 are not).
+// "MatList.csv" in the material folder (see persistence/file_locations.h): Windows-1252 text,
+// written with CR LF line ends and read with CR LF, LF or CR alike, read only below 5000 bytes
+// (4999 are read, 5000 are not).
 inline constexpr std::string_view kMaterialFileName = "MatList.csv";
 inline constexpr std::uintmax_t kMaterialFileLimit = 5000;
 

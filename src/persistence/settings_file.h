@@ -11,9 +11,9 @@ namespace karvela {
 
 class ErrorReporter;
 
-// The settings live in "Settings.dat" beside the program, scrambled as a whole, followed by the
-// CR LF every whole-file write adds. Files of 5000 bytes or more are not read: no settings text
-// written by the program comes near that.
+// The settings live in "Settings.dat" in the settings folder (see file_locations.h), scrambled as a
+// whole, followed by the CR LF every whole-file write adds. Files of 5000 bytes or more are not
+// read: no settings text written by the program comes near that.
 inline constexpr std::string_view kSettingsFileName = "Settings.dat";
 inline constexpr std::uintmax_t kSettingsFileLimit = 5000;
 

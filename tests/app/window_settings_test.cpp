@@ -10,11 +10,16 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <fstream>
 #include <limits>
+#include <map>
 
 #include "app/elastic_line_window.h"
 #include "app/picture_box.h"
 #include "gui_test_registry.h"
+#include "materials/material_file.h"
+#include "persistence/error_log.h"
+#include "persistence/file_locations.h"
 #include "persistence/settings_file.h"
 #include "window_test_support.h"
 
@@ -27,6 +32,18 @@ const char* const kStoredBoxes[] = {"txtDim1UD",  "txtDim2UD",  "txtDim3UD",  "t
                                     "txtIyFixed", "txteFixed",  "txtLength1", "txtXcoordinaat",
                                     "txtA1_0",    "txtA2_0",    "txtLoad1_0", "txtLoad2_0",
                                     "txtA1_1",    "txtLoad1_1", "txtEmod",    "txtMaxStress"};
+
+// Every file below `folder` with its size and time of change, to see that nothing was written.
+std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>>
+FilesBelow(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>>
+        files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        files[entry.path()] = {entry.is_regular_file() ? entry.file_size() : 0,
+                               entry.last_write_time()};
+    }
+    return files;
+}
 
 }  // namespace
 
@@ -132,7 +149,7 @@ private slots:
         WindowSettings stored;
         stored.windowLeft = left;
         stored.windowTop = top;
-        QVERIFY(StoreSettings(environment.programFolder, stored, &reporter));
+        QVERIFY(StoreSettings(environment.files.settingsFolder, stored, &reporter));
         auto window = MakeWindow(environment);
         const QRect frame = window->frameGeometry();
         QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1, %2, %3 x %4")
@@ -225,6 +242,38 @@ private slots:
         QCOMPARE(list->currentRow(), 4);
         QCOMPARE(Find<QLineEdit>(*window, "txtEmod")->text(), modulus);
         QCOMPARE(window->selectedMaterial(), 3);
+    }
+
+    // An installed copy, laid out as the package installs it, keeps the inputs in the user's
+    // configuration folder and reads its manuals from the installation, into which nothing is
+    // written; the test runs as root too, where a writable installation must not matter.
+    void anInstalledWindowKeepsItsSettingsInTheUsersFolderAndWritesNothingIntoTheInstallation() {
+        RecordingReporter reporter;
+        const std::filesystem::path root = ScratchFolder();
+        const std::filesystem::path installation = root / "usr";
+        std::filesystem::create_directories(installation / "bin");
+        std::filesystem::create_directories(installation / "share/karvela/Help");
+        std::ofstream(installation / "share/karvela/Help/English.html") << "<html></html>";
+        const auto installedFiles = FilesBelow(installation);
+
+        WindowEnvironment environment = TestEnvironment(&reporter);
+        environment.files = LocateFiles(
+            installation / "bin", UserFolders{root / "home/.config", root / "home/.local/share"});
+        environment.documentsFolder = root / "Documents";
+        PrepareUserFolders(environment.files, kMaterialFileName);
+        {
+            auto window = MakeWindow(environment);
+            QCOMPARE(window->helpFilePath(), installation / "share/karvela/Help/English.html");
+            Retype(Find<QLineEdit>(*window, "txtLength1"), "2750");
+            QVERIFY(window->close());
+        }
+        QVERIFY(std::filesystem::is_regular_file(root / "home/.config/karvela/Settings.dat"));
+        QVERIFY(FilesBelow(installation) == installedFiles);
+        QVERIFY(!std::filesystem::exists(environment.documentsFolder / kErrorLogFileName));
+        QCOMPARE(reporter.records.size(), std::size_t{0});
+
+        auto restarted = MakeWindow(environment);
+        QCOMPARE(Find<QLineEdit>(*restarted, "txtLength1")->text(), QStringLiteral("2750"));
     }
 
     void aReadOnlyProgramFolderIsReportedAndTheWindowStillCloses() {

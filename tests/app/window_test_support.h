@@ -97,8 +97,8 @@ inline WindowEnvironment TestEnvironment(ErrorReporter* reporter,
                                                                          QLocale::UnitedStates),
                                          const std::filesystem::path& folder = {}) {
     WindowEnvironment environment;
-    environment.programFolder = folder.empty() ? ScratchFolder() : folder;
-    environment.documentsFolder = environment.programFolder;
+    environment.files = FileLocations::Portable(folder.empty() ? ScratchFolder() : folder);
+    environment.documentsFolder = environment.files.settingsFolder;
     environment.locale = locale;
     environment.decimalSeparator = WindowEnvironment::DecimalSeparatorOf(locale);
     environment.reporter = reporter;

@@ -1,0 +1,106 @@
+// End-to-end tests of the karvela program's command line: they run the real executable.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace karvela::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder of the system's temporary folder, removed with its content at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string name = (fs::temp_directory_path() / "karvela-program-XXXXXX").string();
+        path_ = ::mkdtemp(name.data()) != nullptr ? fs::path(name) : fs::path();
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs `program` with `arguments` (already quoted for /bin/sh) in an environment that holds only
+// `environment` (NAME=value words) and a PATH.
+ProgramRun RunProgram(const fs::path& program, const std::string& arguments,
+                      const std::string& environment) {
+    TemporaryFolder output;
+    const std::string command = "env -i PATH=/usr/bin:/bin " + environment + " '" +
+                                program.string() + "' " + arguments + " </dev/null >'" +
+                                (output.path() / "out").string() + "' 2>'" +
+                                (output.path() / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWhole(output.path() / "out"),
+            ReadWhole(output.path() / "err")};
+}
+
+TEST(KarvelaProgram, VersionAndHelpAnswerWithoutADisplay) {
+    const ProgramRun version = RunProgram(KARVELA_PATH, "--version", "");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("karvela " KARVELA_VERSION "\n", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("MIT licence"), std::string::npos);
+    EXPECT_NE(version.out.find("LGPL"), std::string::npos);
+
+    const ProgramRun help = RunProgram(KARVELA_PATH, "--help", "");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* word : {"Usage: karvela", "FILE", "--quit-after-start", "--version"}) {
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    }
+}
+
+// Without a display Qt would abort the process; the program says so in one line instead.
+TEST(KarvelaProgram, WithoutADisplayItSaysSoInOneLine) {
+    const ProgramRun run = RunProgram(KARVELA_PATH, "", "");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "karvela: no display to open the window on (DISPLAY is not set)\n");
+    EXPECT_EQ(RunProgram(KARVELA_PATH, "--frobnicate", "QT_QPA_PLATFORM=offscreen").exitCode, 1);
+}
+
+// The program copied into an installed layout starts, closes by itself and leaves its settings
+// in the user's configuration folder, nothing beside itself and no error log.
+TEST(KarvelaProgram, InstalledItStoresTheSettingsInTheConfigurationFolder) {
+    TemporaryFolder scratch;
+    const fs::path bin = scratch.path() / "usr/bin";
+    fs::create_directories(bin);
+    fs::create_directories(scratch.path() / "usr/share/karvela/Help");
+    fs::copy_file(KARVELA_PATH, bin / "karvela");
+    const fs::path home = scratch.path() / "home";
+    fs::create_directories(home);
+
+    const ProgramRun run = RunProgram(bin / "karvela", "--quit-after-start",
+                                      "QT_QPA_PLATFORM=offscreen HOME='" + home.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(home / ".config/karvela/Settings.dat"));
+    EXPECT_TRUE(fs::is_directory(home / ".local/share/karvela"));
+    EXPECT_FALSE(fs::exists(bin / "Settings.dat"));
+    for (const auto& entry : fs::recursive_directory_iterator(scratch.path())) {
+        EXPECT_NE(entry.path().filename(), "ErrorKarvela.log") << entry.path();
+    }
+}
+
+}  // namespace
+}  // namespace karvela::testing
