@@ -10,7 +10,7 @@
 namespace karvela::cli {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // A case is an object of loads of numbers, or of a section with its dimensions: three levels.
 // The bounds leave room for a wrong case to be read and named, and keep an absurd one (an

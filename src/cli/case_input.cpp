@@ -13,7 +13,7 @@
 namespace karvela::cli {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 void RejectUnknownKeys(const json& object, std::string_view where,
                        std::initializer_list<std::string_view> known) {

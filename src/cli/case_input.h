@@ -32,6 +32,6 @@ struct CheckedCase {
 
 // Reads one case object. Throws BadInput naming the field ("loads[1].case: unknown load code
 // 612") for input the tool cannot run.
-CheckedCase ReadCase(const nlohmann::json& caseObject);
+CheckedCase ReadCase(const nlohmann::ordered_json& caseObject);
 
 }  // namespace karvela::cli

@@ -27,14 +27,8 @@ void AppendIndexField(std::string& out, std::string_view name, int value) {
 void AppendLine(std::string& out, std::string_view name, const std::vector<double>& line) {
     out += ",\"";
     out += name;
-    out += "\":[";
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (at > 0) {
-            out += ',';
-        }
-        AppendNumber(out, line[at]);
-    }
-    out += ']';
+    out += "\":";
+    AppendNumbers(out, line);
 }
 
 void AppendRefusal(std::string& out, std::string_view message) {

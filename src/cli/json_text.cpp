@@ -7,24 +7,49 @@
 
 namespace karvela::cli {
 
-void AppendNumber(std::string& out, double value) {
+namespace {
+
+// Room for the longest shortest text of a double ("-2.2250738585072014e-308") and ".0".
+constexpr std::size_t kNumberRoom = 32;
+
+// Writes at `at`, which has kNumberRoom bytes of room; returns the end.
+char* WriteNumber(char* at, double value) {
     if (!std::isfinite(value)) {
-        out += "null";
-        return;
+        std::memcpy(at, "null", 4);
+        return at + 4;
     }
+    char* const last = std::to_chars(at, at + kNumberRoom, value).ptr;
+    for (const char* c = at; c != last; ++c) {
+        if (*c == '.' || *c == 'e') {
+            return last;
+        }
+    }
+    last[0] = '.';
+    last[1] = '0';
+    return last + 2;
+}
+
+}  // namespace
+
+void AppendNumber(std::string& out, double value) {
+    std::array<char, kNumberRoom> buffer;
+    out.append(buffer.data(), WriteNumber(buffer.data(), value));
+}
+
+void AppendNumbers(std::string& out, std::span<const double> values) {
     // Written in place at the end of `out`: a line is 2001 numbers and a batch millions of them.
     const std::size_t start = out.size();
-    out.resize(start + 32);
-    char* const first = out.data() + start;
-    char* const last = std::to_chars(first, first + 32, value).ptr;
-    bool whole = true;
-    for (const char* c = first; c != last; ++c) {
-        whole = whole && *c != '.' && *c != 'e';
+    out.resize(start + 2 + values.size() * (kNumberRoom + 1));
+    char* at = out.data() + start;
+    *at++ = '[';
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        if (index > 0) {
+            *at++ = ',';
+        }
+        at = WriteNumber(at, values[index]);
     }
-    out.resize(start + static_cast<std::size_t>(last - first));
-    if (whole) {
-        out += ".0";
-    }
+    *at++ = ']';
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 void AppendInteger(std::string& out, std::int64_t value) {

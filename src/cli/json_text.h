@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace karvela::cli {
 // whole number keeps a ".0" so that it still reads as a floating-point value. Never called with
 // inf or nan (the scan refuses them); they would become null, as JSON has no word for them.
 void AppendNumber(std::string& out, double value);
+
+// The numbers as a JSON array, each written as AppendNumber writes it.
+void AppendNumbers(std::string& out, std::span<const double> values);
 
 void AppendInteger(std::string& out, std::int64_t value);
 

@@ -17,7 +17,7 @@
 namespace karvela::cli {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Shortest text that reads back to the same double, with a point whatever the locale.
 std::string NumberText(double value) {

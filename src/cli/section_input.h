@@ -24,7 +24,7 @@ struct SectionValues {
 // cannot run: wrong types, missing or unknown fields, an unknown shape number, family or size.
 // A shape whose dimensions give no section, a size without published values or e <= 0 is a
 // valid request for an invalid section: it comes back with invalidMessage.
-SectionValues ReadSection(const nlohmann::json& section);
+SectionValues ReadSection(const nlohmann::ordered_json& section);
 
 // Writes the profile families, one per line, for an empty key; otherwise the sizes of the family
 // with that key and their published values, one per line. Throws BadInput for an unknown key.

@@ -8,7 +8,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace karvela::cli {
 namespace {
@@ -57,6 +59,25 @@ TEST(JsonText, NumbersAreShortAndReadAsFloatingPoint) {
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Number(row.value), row.text);
+    }
+}
+
+TEST(JsonText, ALineIsAnArrayOfTheSameNumbers) {
+    std::mt19937_64 random(7);
+    std::vector<double> line = {0.0, 3.0, -0.5};
+    while (line.size() < 2001) {
+        const double value = std::bit_cast<double>(random());
+        line.push_back(std::isfinite(value) ? value : 1.0 / line.size());
+    }
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, line.size()}) {
+        std::string expected = "[";
+        for (std::size_t at = 0; at < count; ++at) {
+            expected += (at > 0 ? "," : "") + Number(line[at]);
+        }
+        expected += "]";
+        std::string text = "prefix";
+        AppendNumbers(text, std::span(line).first(count));
+        EXPECT_EQ(text, "prefix" + expected);
     }
 }
 
