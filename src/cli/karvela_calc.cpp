@@ -68,8 +68,9 @@ Output: one JSON value on standard output, an object per case (an array for an a
   the raw results in base units and read back to the same double.
   A case the input check refuses answers {"ok": false, "message": "..."} with the text the
   window would show (for example "See load case 1:  A1 > L" or "EI <= 0").
-  The whole input is read and checked before anything is written; then each case is written as
-  soon as it is calculated, in the input's order, so a batch of any size runs in little memory.
+  The whole input is read and checked before anything is written; then it is read again and
+  each case is written as soon as it is calculated, in the input's order, so a batch of any size
+  runs in little memory (input from a pipe is kept in memory between the two readings).
 
 Options:
   --lines                   add "deflection", "slope" and "stress": the 2001-point lines of
