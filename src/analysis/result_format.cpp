@@ -48,12 +48,12 @@ constexpr double kSlopeRelativeLimit = 1e-8;
 constexpr double kSlopeAbsoluteLimit = 1e-16;
 
 struct UnitTexts {
-    const char* deflection;
-    const char* stress;
-    const char* position;
+    std::string_view deflection;
+    std::string_view stress;
+    std::string_view position;
 };
 
-constexpr const char* kSlopeUnit = "rad";
+constexpr std::string_view kSlopeUnit = "rad";
 
 UnitTexts UnitTextsFor(units::UnitSystem system) {
     if (system == units::UnitSystem::SI) {
@@ -64,21 +64,35 @@ UnitTexts UnitTextsFor(units::UnitSystem system) {
 
 }  // namespace
 
-FormattedResult SetCalcResult(double value, const std::string& unitText, bool withTooltip,
-                              char decimalSeparator) {
-    FormattedResult result;
+namespace {
+
+// Writes the result into `result` in place: the nine labels of a recalculation reuse their texts.
+void WriteCalcResult(FormattedResult& result, double value, std::string_view unitText,
+                     bool withTooltip, char decimalSeparator) {
+    result.label.clear();
+    result.tooltip.clear();
     result.unit = unitText;
     if (!std::isfinite(value)) {
-        return result;  // no number to show: both texts stay empty
+        return;  // no number to show: both texts stay empty
     }
     const ResultPictures pictures = PicturesFor(std::fabs(value));
     result.label = ' ';
-    result.label += FormatNumber(value, pictures.label, decimalSeparator);
-    if (withTooltip) {
-        result.tooltip = FormatNumber(value, pictures.tooltip, decimalSeparator);
-        result.tooltip += ' ';
-        result.tooltip += unitText;
+    if (!withTooltip) {
+        result.label += FormatNumber(value, pictures.label, decimalSeparator);
+        return;
     }
+    AppendNumberTwice(value, pictures.label, result.label, pictures.tooltip, result.tooltip,
+                      decimalSeparator);
+    result.tooltip += ' ';
+    result.tooltip += unitText;
+}
+
+}  // namespace
+
+FormattedResult SetCalcResult(double value, std::string_view unitText, bool withTooltip,
+                              char decimalSeparator) {
+    FormattedResult result;
+    WriteCalcResult(result, value, unitText, withTooltip, decimalSeparator);
     return result;
 }
 
@@ -93,9 +107,9 @@ std::array<FormattedResult, kResultFieldCount> FormatResults(ScanResults& result
                                                              units::UnitSystem system,
                                                              char decimalSeparator) {
     std::array<FormattedResult, kResultFieldCount> fields;
-    auto set = [&](ResultField field, double value, const char* unitText) {
-        fields[static_cast<std::size_t>(field)] =
-            SetCalcResult(value, unitText, true, decimalSeparator);
+    auto set = [&](ResultField field, double value, std::string_view unitText) {
+        WriteCalcResult(fields[static_cast<std::size_t>(field)], value, unitText, true,
+                        decimalSeparator);
     };
     const UnitTexts unitTexts = UnitTextsFor(system);
     const bool si = system == units::UnitSystem::SI;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "analysis/beam_scan.h"
 #include "units/units.h"
@@ -17,7 +18,7 @@ struct FormattedResult {
 
 // Formats v with about three significant digits for the label and more for the tooltip, the
 // format chosen by the magnitude of v. A value that is not a number leaves both texts empty.
-FormattedResult SetCalcResult(double value, const std::string& unitText, bool withTooltip,
+FormattedResult SetCalcResult(double value, std::string_view unitText, bool withTooltip,
                               char decimalSeparator);
 
 // A value at Y is negligible when both its size relative to the matching maximum and its own size

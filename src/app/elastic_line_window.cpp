@@ -118,13 +118,11 @@ void FrmElasticLine::ClearElasticLine() {
     picElasticLine->Clear();
 }
 
-void FrmElasticLine::DrawElasticline(const std::string& strData, double dblMax,
-                                     std::int16_t iCounter, std::int16_t iPosMax,
-                                     char decimalSeparator) {
+void FrmElasticLine::DrawElasticline(std::span<const double> deflection, double dblMax,
+                                     std::int16_t iCounter, std::int16_t iPosMax) {
     picElasticLine->Clear();
-    const ElasticLinePlot plot =
-        PlanElasticLine(strData, dblMax, iCounter, iPosMax, picElasticLine->width(),
-                        picElasticLine->height(), decimalSeparator);
+    const ElasticLinePlot plot = PlanElasticLine(deflection, dblMax, iCounter, iPosMax,
+                                                 picElasticLine->width(), picElasticLine->height());
     // Each sample puts its blue dot and then its axis dot, so the axis shows through a curve that
     // crosses it.
     for (std::size_t i = 0; i < plot.axis.size(); ++i) {

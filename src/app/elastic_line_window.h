@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,10 +49,10 @@ class FrmElasticLine : public QWidget {
 public:
     explicit FrmElasticLine(int languageOffset, QWidget* parent = nullptr);
 
-    // strData: one deflection in metres per line, written with decimalSeparator; dblMax in
-    // metres; iCounter the index of the last sample; iPosMax the sample of the maximum.
-    void DrawElasticline(const std::string& strData, double dblMax, std::int16_t iCounter,
-                         std::int16_t iPosMax, char decimalSeparator = '.');
+    // deflection: in metres at each sample; dblMax in metres; iCounter the index of the
+    // last sample; iPosMax the sample of the maximum.
+    void DrawElasticline(std::span<const double> deflection, double dblMax, std::int16_t iCounter,
+                         std::int16_t iPosMax);
     void ClearElasticLine();
     void SetLanguage(int languageOffset);
 

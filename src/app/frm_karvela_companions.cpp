@@ -68,10 +68,12 @@ void FrmKarvela::DrawElasticLine() {
     if (!bElineVisible || frmElasticLine_ == nullptr) {
         return;
     }
-    // The text is made only here, while the plot is open to read it.
-    frmElasticLine_->DrawElasticline(ElasticLineText(results_, environment_.decimalSeparator),
-                                     results_.dblDeflectionMax, kLastSample,
-                                     results_.iAtMaxDeflection, environment_.decimalSeparator);
+    // The plot reads the numbers; after a run without result it gets none and stays blank.
+    const std::span<const double> line = results_.linesCurrent
+                                             ? std::span<const double>(results_.dblDeflectionLine)
+                                             : std::span<const double>();
+    frmElasticLine_->DrawElasticline(line, results_.dblDeflectionMax, kLastSample,
+                                     results_.iAtMaxDeflection);
 }
 
 void FrmKarvela::ClearElasticLine() {

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "units/units.h"
-
 namespace karvela {
 namespace {
 
@@ -12,25 +10,10 @@ int ToPixel(double coordinate) {
     return static_cast<int>(std::lround(coordinate));
 }
 
-// The next line of `data` from `position`, without its line end.
-std::string_view NextLine(std::string_view data, std::size_t& position) {
-    if (position >= data.size()) {
-        return {};
-    }
-    const std::size_t end = data.find('\n', position);
-    std::string_view line = data.substr(
-        position, end == std::string_view::npos ? std::string_view::npos : end - position);
-    position = end == std::string_view::npos ? data.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
-    return line;
-}
-
 }  // namespace
 
-ElasticLinePlot PlanElasticLine(std::string_view data, double dblMax, int lastIndex, int maxIndex,
-                                int width, int height, char decimalSeparator) {
+ElasticLinePlot PlanElasticLine(std::span<const double> data, double dblMax, int lastIndex,
+                                int maxIndex, int width, int height) {
     ElasticLinePlot plot;
     if (data.empty() || lastIndex < 0 || width <= 0 || height <= 0) {
         return plot;
@@ -42,15 +25,13 @@ ElasticLinePlot PlanElasticLine(std::string_view data, double dblMax, int lastIn
     double k = 0.0;
     if (dblMax != 0.0 && std::isfinite(dblMax)) {
         k = 0.475 * height / std::fabs(dblMax);
-        std::size_t position = 0;
         plot.curve.reserve(static_cast<std::size_t>(lastIndex) + 1);
         plot.axis.reserve(static_cast<std::size_t>(lastIndex) + 1);
         for (int i = 0; i <= lastIndex; ++i) {
-            const std::string_view line = NextLine(data, position);
             const int x = ToPixel(i * dx);
-            const std::optional<double> v = units::ReadLocaleNumber(line, decimalSeparator);
-            if (v && std::isfinite(*v)) {
-                plot.curve.push_back({x, ToPixel(*v * k + middle)});
+            const std::size_t sample = static_cast<std::size_t>(i);
+            if (sample < data.size() && std::isfinite(data[sample])) {
+                plot.curve.push_back({x, ToPixel(data[sample] * k + middle)});
             }
             plot.axis.push_back({x, ToPixel(middle)});
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <span>
 #include <vector>
 
 namespace karvela {
@@ -22,13 +22,13 @@ struct ElasticLinePlot {
     std::vector<PlotPixel> cross;  // red, nine pixels; empty when there is no data
 };
 
-// `data`: one deflection in metres per line (CR LF or LF), written with `decimalSeparator`.
-// `lastIndex` is the index of the last sample (2000 for a full scan); `maxIndex` the sample of
-// the largest deflection `dblMax` (m). Width and height are the surface's size in pixels; the
-// samples spread from column 0 to column width - 1, so both ends of the beam are drawn. A line
-// that does not read as a number gives no curve dot; nothing here fails.
-ElasticLinePlot PlanElasticLine(std::string_view data, double dblMax, int lastIndex, int maxIndex,
-                                int width, int height, char decimalSeparator);
+// `data`: the deflections in metres, sample by sample, as the scan left them. `lastIndex` is the
+// index of the last sample (2000 for a full scan); `maxIndex` the sample of the largest
+// deflection `dblMax` (m). Width and height are the surface's size in pixels; the samples spread
+// from column 0 to column width - 1, so both ends of the beam are drawn. A sample that is missing
+// or not a finite number gives no curve dot; nothing here fails.
+ElasticLinePlot PlanElasticLine(std::span<const double> data, double dblMax, int lastIndex,
+                                int maxIndex, int width, int height);
 
 // Window placement, all in twips. The plot window goes right below the main window when the work
 // area has room for it, else at the bottom of the work area with the main window pushed up above

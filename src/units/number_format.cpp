@@ -241,17 +241,21 @@ inline char* WriteExponent(char* out, int exponent, int minDigits) {
 
 // The 15 digits as characters, for the pictures, which round them further.
 struct DigitForm {
-    std::array<char, kSignificantDigits> digits;  // digits[0] stands at 10^exponent
+    // A '0', then the 15 digits, so that the 16-byte writer fills it in one store.
+    std::array<char, kSignificantDigits + 1> withLead;
     int exponent;
+
+    char* digits() { return withLead.data() + 1; }  // digits()[0] stands at 10^exponent
+    const char* digits() const { return withLead.data() + 1; }
 };
 
 DigitForm ToDigitForm(double value) {
     const Decimal15 decimal = ToDecimal15(value);
-    DigitForm form{};
-    form.digits.fill('0');
+    DigitForm form;
     if (decimal.significand != 0) {
-        WriteDigits(decimal.significand, kSignificantDigits,
-                    form.digits.data() + kSignificantDigits);
+        WriteSixteenDigits(decimal.significand, form.withLead.data());
+    } else {
+        form.withLead.fill('0');
     }
     form.exponent = decimal.exponent;
     return form;
@@ -264,31 +268,31 @@ int RoundToDigits(DigitForm& d, int count) {
     if (count >= kSignificantDigits) {
         return kSignificantDigits;
     }
-    const bool roundUp = d.digits[count] >= '5';
-    std::fill(d.digits.begin() + count, d.digits.end(), '0');
+    const bool roundUp = d.digits()[count] >= '5';
+    std::fill(d.digits() + count, d.digits() + kSignificantDigits, '0');
     if (!roundUp) {
         return count;
     }
     for (int i = count - 1; i >= 0; --i) {
-        if (d.digits[i] != '9') {
-            ++d.digits[i];
+        if (d.digits()[i] != '9') {
+            ++d.digits()[i];
             return count;
         }
-        d.digits[i] = '0';
+        d.digits()[i] = '0';
     }
-    d.digits[0] = '1';
+    d.digits()[0] = '1';
     ++d.exponent;
     return std::max(count, 1);
 }
 
 bool AllZero(const DigitForm& d, int kept) {
-    return std::all_of(d.digits.begin(), d.digits.begin() + kept, [](char c) { return c == '0'; });
+    return std::all_of(d.digits(), d.digits() + kept, [](char c) { return c == '0'; });
 }
 
 // The digit at decimal position 10^position, or '0' outside the kept digits.
 char DigitAt(const DigitForm& d, int kept, int position) {
     const int index = d.exponent - position;
-    return index >= 0 && index < kept ? d.digits[index] : '0';
+    return index >= 0 && index < kept ? d.digits()[index] : '0';
 }
 
 struct Picture {
@@ -329,45 +333,83 @@ bool ParsePicture(std::string_view text, Picture& picture) {
     return false;
 }
 
-std::string FormatFixed(double value, int decimals, char decimalSeparator) {
-    DigitForm d = ToDigitForm(value);
+// The writers append to `out` after sizing it once: a label is written on every recalculation.
+void AppendFixed(std::string& out, double value, DigitForm d, int decimals, char decimalSeparator) {
     // A value below half the last decimal keeps no digit at all and reads as 0.
     const int wanted = d.exponent + 1 + decimals;
     const int kept = wanted < 0 ? 0 : RoundToDigits(d, wanted);
-    std::string text;
-    if (value < 0.0 && !AllZero(d, kept)) {
-        text.push_back('-');
+    const bool minus = value < 0.0 && !AllZero(d, kept);
+    const int whole = std::max(d.exponent, 0) + 1;
+    // The digits past `kept` are zeros after rounding; with zeros on both sides in a buffer, the
+    // text for a label's range of exponents is one copy.
+    constexpr int kPad = 24;
+    if (d.exponent > -kPad + 1 && d.exponent < kPad - 1 && decimals < kPad - 2) {
+        char padded[kPad + kSignificantDigits + kPad];
+        std::memset(padded, '0', sizeof padded);
+        std::memcpy(padded + kPad, d.digits(), static_cast<std::size_t>(kept));
+        // padded[kPad + i] holds the digit at 10^(exponent - i).
+        const char* first = padded + kPad + d.exponent - (whole - 1);
+        char text[2 * kPad + 2];
+        char* p = text;
+        if (minus) {
+            *p++ = '-';
+        }
+        std::memcpy(p, first, static_cast<std::size_t>(whole));
+        p += whole;
+        if (decimals > 0) {
+            *p++ = decimalSeparator;
+            std::memcpy(p, first + whole, static_cast<std::size_t>(decimals));
+            p += decimals;
+        }
+        out.append(text, p);
+        return;
     }
-    for (int position = std::max(d.exponent, 0); position >= 0; --position) {
-        text.push_back(DigitAt(d, kept, position));
+    const std::size_t start = out.size();
+    out.resize(start + (minus ? 1 : 0) + static_cast<std::size_t>(whole) +
+               (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0));
+    char* p = out.data() + start;
+    if (minus) {
+        *p++ = '-';
+    }
+    for (int position = whole - 1; position >= 0; --position) {
+        *p++ = DigitAt(d, kept, position);
     }
     if (decimals > 0) {
-        text.push_back(decimalSeparator);
+        *p++ = decimalSeparator;
         for (int position = -1; position >= -decimals; --position) {
-            text.push_back(DigitAt(d, kept, position));
+            *p++ = DigitAt(d, kept, position);
         }
     }
-    return text;
 }
 
-std::string FormatScientific(double value, int decimals, int exponentDigits,
-                             char decimalSeparator) {
-    DigitForm d = ToDigitForm(value);
+void AppendScientific(std::string& out, double value, DigitForm d, int decimals, int exponentDigits,
+                      char decimalSeparator) {
     const int kept = RoundToDigits(d, 1 + decimals);
-    std::string text;
+    // "-d." and the decimals, then the exponent of at most "E-308".
+    char buffer[16];
+    char* p = buffer;
     if (value < 0.0 && !AllZero(d, kept)) {
-        text.push_back('-');
+        *p++ = '-';
     }
-    text.push_back(d.digits[0]);
+    *p++ = d.digits()[0];
+    out.append(buffer, p);
     if (decimals > 0) {
-        text.push_back(decimalSeparator);
+        out.push_back(decimalSeparator);
         for (int i = 1; i <= decimals; ++i) {
-            text.push_back(i < kept ? d.digits[i] : '0');
+            out.push_back(i < kept ? d.digits()[i] : '0');
         }
     }
-    char exponent[8];
-    text.append(exponent, WriteExponent(exponent, d.exponent, exponentDigits));
-    return text;
+    out.append(buffer, WriteExponent(buffer, d.exponent, exponentDigits));
+}
+
+void AppendDigits(std::string& out, double value, const DigitForm& digits, const Picture& picture,
+                  char decimalSeparator) {
+    if (picture.exponentDigits == 0) {
+        AppendFixed(out, value, digits, picture.decimals, decimalSeparator);
+    } else {
+        AppendScientific(out, value, digits, picture.decimals, picture.exponentDigits,
+                         decimalSeparator);
+    }
 }
 
 // Room WriteGeneral needs: at most 22 characters ("-d.", 14 digits, "E-308"), but the digits
@@ -422,14 +464,29 @@ char* WriteGeneral(char* p, double value, char decimalSeparator) {
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view picture, char decimalSeparator) {
+    std::string text;
     Picture parsed;
-    if (!std::isfinite(value) || !ParsePicture(picture, parsed)) {
-        return {};
+    if (std::isfinite(value) && ParsePicture(picture, parsed)) {
+        AppendDigits(text, value, ToDigitForm(value), parsed, decimalSeparator);
     }
-    if (parsed.exponentDigits == 0) {
-        return FormatFixed(value, parsed.decimals, decimalSeparator);
+    return text;
+}
+
+void AppendNumberTwice(double value, std::string_view firstPicture, std::string& first,
+                       std::string_view secondPicture, std::string& second, char decimalSeparator) {
+    Picture parsedFirst, parsedSecond;
+    const bool firstKnown = ParsePicture(firstPicture, parsedFirst);
+    const bool secondKnown = ParsePicture(secondPicture, parsedSecond);
+    if (!std::isfinite(value) || !(firstKnown || secondKnown)) {
+        return;
     }
-    return FormatScientific(value, parsed.decimals, parsed.exponentDigits, decimalSeparator);
+    const DigitForm digits = ToDigitForm(value);
+    if (firstKnown) {
+        AppendDigits(first, value, digits, parsedFirst, decimalSeparator);
+    }
+    if (secondKnown) {
+        AppendDigits(second, value, digits, parsedSecond, decimalSeparator);
+    }
 }
 
 std::string FormatGeneral(double value, char decimalSeparator) {

@@ -19,6 +19,12 @@ namespace karvela {
 // values and unknown pictures give the empty text: they never reach a label.
 std::string FormatNumber(double value, std::string_view picture, char decimalSeparator);
 
+// Appends the value in two pictures, as FormatNumber writes it in each, finding the value's
+// digits once: a result label and its tooltip. Nothing is appended for a non-finite value or in
+// an unknown picture.
+void AppendNumberTwice(double value, std::string_view firstPicture, std::string& first,
+                       std::string_view secondPicture, std::string& second, char decimalSeparator);
+
 // The general number format: up to 15 significant digits, no trailing zeros, no decimal
 // separator for whole numbers; exponent form "1.5E-06" / "2E+15" when the decimal exponent is
 // below -4 or 15 and above (as printf's %.15G). Zero, also a negative zero, is "0". Non-finite

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QTest>
-#include <string>
+#include <vector>
 
 #include "gui_test_registry.h"
 #include "i18n/string_table.h"
@@ -11,12 +11,12 @@ namespace karvela::testing {
 
 namespace {
 
-std::string DeflectionText(int lastIndex, double (*shape)(double)) {
-    std::string text;
+std::vector<double> DeflectionLine(int lastIndex, double (*shape)(double)) {
+    std::vector<double> line;
     for (int i = 0; i <= lastIndex; ++i) {
-        text += std::to_string(shape(static_cast<double>(i) / lastIndex)) + "\r\n";
+        line.push_back(shape(static_cast<double>(i) / lastIndex));
     }
-    return text;
+    return line;
 }
 
 // Cantilever with an end force: w = F L^3 / (6 E I) * (3 s^2 - s^3), here scaled to 5 mm at s = 1.
@@ -65,17 +65,14 @@ private slots:
 
     void noLoadLeavesTheSurfaceBlank() {
         FrmElasticLine window(0);
-        window.DrawElasticline("", 0.0, 2000, 0);
+        window.DrawElasticline({}, 0.0, 2000, 0);
         const QImage& image = window.picElasticLine->Image();
         QCOMPARE(CountColour(image, kBlue) + CountColour(image, kRed), 0);
     }
 
     void cancellingLoadsDrawOnlyTheCrossOnTheCentreLine() {
         FrmElasticLine window(0);
-        std::string zeros;
-        for (int i = 0; i <= 2000; ++i) {
-            zeros += "0\r\n";
-        }
+        const std::vector<double> zeros(2001, 0.0);
         window.DrawElasticline(zeros, 0.0, 2000, 1000);
         const QImage& image = window.picElasticLine->Image();
         Save(image, "elastic_line_cancelling");
@@ -89,7 +86,7 @@ private slots:
 
     void cantileverEndForceFallsToTheBottomRight() {
         FrmElasticLine window(0);
-        window.DrawElasticline(DeflectionText(2000, CantileverEndForce), 0.005, 2000, 2000);
+        window.DrawElasticline(DeflectionLine(2000, CantileverEndForce), 0.005, 2000, 2000);
         const QImage& image = window.picElasticLine->Image();
         Save(image, "elastic_line_cantilever");
         Save(window.grab().toImage(), "elastic_line_window");
@@ -109,7 +106,7 @@ private slots:
 
     void overhangLoadRisesAboveTheAxisWithTheCrossInTheMiddle() {
         FrmElasticLine window(0);
-        window.DrawElasticline(DeflectionText(2000, OverhangHogging), -0.002, 2000, 1000);
+        window.DrawElasticline(DeflectionLine(2000, OverhangHogging), -0.002, 2000, 1000);
         const QImage& image = window.picElasticLine->Image();
         Save(image, "elastic_line_overhang");
         const int w = window.picElasticLine->width();
@@ -124,7 +121,7 @@ private slots:
     // The window is drawn before it is first shown; showing it must not lose the drawing.
     void drawingSurvivesShowingTheWindow() {
         FrmElasticLine window(0);
-        window.DrawElasticline(DeflectionText(2000, OverhangHogging), -0.002, 2000, 1000);
+        window.DrawElasticline(DeflectionLine(2000, OverhangHogging), -0.002, 2000, 1000);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(CountColour(window.picElasticLine->Image(), kRed), 9);
@@ -133,7 +130,7 @@ private slots:
 
     void clearingBlanksTheDrawing() {
         FrmElasticLine window(0);
-        window.DrawElasticline(DeflectionText(2000, CantileverEndForce), 0.005, 2000, 2000);
+        window.DrawElasticline(DeflectionLine(2000, CantileverEndForce), 0.005, 2000, 2000);
         window.ClearElasticLine();
         const QImage& image = window.picElasticLine->Image();
         QCOMPARE(CountColour(image, kBlue) + CountColour(image, kRed) + CountColour(image, kBlack),

@@ -2,30 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace karvela {
 namespace {
 
-std::string Lines(const std::vector<double>& values) {
-    std::string text;
-    for (double v : values) {
-        text += std::to_string(v) + "\r\n";
-    }
-    return text;
-}
-
 TEST(ElasticLinePlot, NoDataDrawsNothing) {
-    const ElasticLinePlot plot = PlanElasticLine("", 0.01, 2000, 1000, 752, 213, '.');
+    const ElasticLinePlot plot = PlanElasticLine({}, 0.01, 2000, 1000, 752, 213);
     EXPECT_TRUE(plot.curve.empty());
     EXPECT_TRUE(plot.axis.empty());
     EXPECT_TRUE(plot.cross.empty());
 }
 
 TEST(ElasticLinePlot, ZeroMaximumDrawsOnlyTheCrossOnTheCentreLine) {
-    const std::string zeros = Lines(std::vector<double>(5, 0.0));
-    const ElasticLinePlot plot = PlanElasticLine(zeros, 0.0, 4, 2, 400, 200, '.');
+    const std::vector<double> zeros(5, 0.0);
+    const ElasticLinePlot plot = PlanElasticLine(zeros, 0.0, 4, 2, 400, 200);
     EXPECT_TRUE(plot.curve.empty());
     EXPECT_TRUE(plot.axis.empty());
     ASSERT_EQ(plot.cross.size(), 9u);
@@ -37,8 +30,8 @@ TEST(ElasticLinePlot, ZeroMaximumDrawsOnlyTheCrossOnTheCentreLine) {
 // A cantilever with a downward end force: the dots fall from the axis at the left to 47.5 % of
 // the height below it at the right, where the cross sits.
 TEST(ElasticLinePlot, DownwardDeflectionLiesBelowTheAxisAndReachesItsScale) {
-    const std::string text = Lines({0.0, 0.001, 0.004});
-    const ElasticLinePlot plot = PlanElasticLine(text, 0.004, 2, 2, 400, 200, '.');
+    const std::vector<double> line{0.0, 0.001, 0.004};
+    const ElasticLinePlot plot = PlanElasticLine(line, 0.004, 2, 2, 400, 200);
     ASSERT_EQ(plot.curve.size(), 3u);
     EXPECT_EQ(plot.curve[0], (PlotPixel{0, 100}));
     EXPECT_EQ(plot.curve[1], (PlotPixel{200, 124}));  // 0.001 * 95 / 0.004 + 100 = 123.75
@@ -47,19 +40,20 @@ TEST(ElasticLinePlot, DownwardDeflectionLiesBelowTheAxisAndReachesItsScale) {
     EXPECT_EQ(plot.cross[0], (PlotPixel{399, 195}));
 }
 
-TEST(ElasticLinePlot, UpwardDeflectionRisesAboveTheAxisAndCommaLinesAreRead) {
-    const ElasticLinePlot plot =
-        PlanElasticLine("0\r\n-0,002\r\n0\r\n", -0.002, 2, 1, 400, 200, ',');
+TEST(ElasticLinePlot, UpwardDeflectionRisesAboveTheAxis) {
+    const std::vector<double> line{0.0, -0.002, 0.0};
+    const ElasticLinePlot plot = PlanElasticLine(line, -0.002, 2, 1, 400, 200);
     ASSERT_EQ(plot.curve.size(), 3u);
     EXPECT_EQ(plot.curve[1], (PlotPixel{200, 5}));
     EXPECT_EQ(plot.cross[0], (PlotPixel{200, 5}));
 }
 
-TEST(ElasticLinePlot, AnUnreadableLineGivesNoCurveDotButKeepsTheAxis) {
-    const ElasticLinePlot plot =
-        PlanElasticLine("0.001\r\nabc\r\n0\r\n", 0.001, 2, 0, 300, 100, '.');
-    EXPECT_EQ(plot.curve.size(), 2u);
-    EXPECT_EQ(plot.axis.size(), 3u);
+TEST(ElasticLinePlot, ASampleThatIsNoNumberOrMissingGivesNoCurveDotButKeepsTheAxis) {
+    const std::vector<double> line{0.001, std::numeric_limits<double>::quiet_NaN(), 0.0,
+                                   std::numeric_limits<double>::infinity()};
+    const ElasticLinePlot plot = PlanElasticLine(line, 0.001, 4, 0, 300, 100);
+    EXPECT_EQ(plot.curve.size(), 2u);  // the NaN, the infinity and the missing fifth sample
+    EXPECT_EQ(plot.axis.size(), 5u);
 }
 
 // The cross of a maximum at either end of the beam (a cantilever's tip, an overhang's start)
@@ -84,8 +78,8 @@ TEST(ElasticLinePlot, TheCrossStaysOnTheSurfaceAtEitherEnd) {
     for (const Row& row : rows) {
         std::vector<double> values(static_cast<std::size_t>(row.lastIndex) + 1, 0.0);
         values[static_cast<std::size_t>(row.maxIndex)] = row.dblMax;
-        const ElasticLinePlot plot = PlanElasticLine(Lines(values), row.dblMax, row.lastIndex,
-                                                     row.maxIndex, row.width, row.height, '.');
+        const ElasticLinePlot plot =
+            PlanElasticLine(values, row.dblMax, row.lastIndex, row.maxIndex, row.width, row.height);
         const auto onSurface = [&row](const PlotPixel& p) {
             return p.x >= 0 && p.x < row.width && p.y >= 0 && p.y < row.height;
         };

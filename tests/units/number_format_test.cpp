@@ -226,5 +226,35 @@ TEST(GeneralFormat, AgreesWithPrintfOnRandomDoubles) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// A label and its tooltip share the value's digits: the pair must be the two single calls, for
+// every picture pair the results use, on values where rounding carries (9.9996), halves, values
+// that round to zero, negatives, non-finite values and random magnitudes.
+TEST(PictureFormat, TwoPicturesAtOnceAreTheTwoSingleCalls) {
+    const std::pair<const char*, const char*> pictures[] = {
+        {"0", "0.0000"},        {"0.00E+0", "0.0000E+0"},
+        {"0.0000", "0.000000"}, {"0.00", "0.0000"},
+        {"0.0", "0.000"},       {"0", "0.00"},
+        {"#0.00E+00", "#0.0"},  {"0.0", "bad"}};
+    std::vector<double> values = {
+        0.0,     -0.0, 9.9996,    -9.9996, 0.00049999, 2.675,   1e-300, 1e300,
+        -123.45, 0.5,  kInfinity, kNaN,    99999.5,    0.00995, 1e15,   kSmallestSubnormal};
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> decades(-14.0, 16.0);
+    for (int i = 0; i < 2000; ++i) {
+        const double magnitude = std::pow(10.0, decades(random));
+        values.push_back((random() & 1) != 0 ? magnitude : -magnitude);
+    }
+    for (const auto& [first, second] : pictures) {
+        for (const double value : values) {
+            for (const char separator : {'.', ','}) {
+                std::string a = "[", b;
+                AppendNumberTwice(value, first, a, second, b, separator);
+                ASSERT_EQ(a, "[" + FormatNumber(value, first, separator)) << value << " " << first;
+                ASSERT_EQ(b, FormatNumber(value, second, separator)) << value << " " << second;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace karvela
