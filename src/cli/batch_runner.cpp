@@ -180,12 +180,35 @@ private:
 
 void RunBatch(ByteSource& source, const BatchOptions& options, OutputSink& sink) {
     ReplayableSource replayable(source);
+    // Reading is most of the work for a batch without lines: a small one is read once.
+    const auto size = source.Size();
+    bool keepAll = options.keepCases > 0 && (!size || *size <= kKeepFileBytes);
+    std::vector<CheckedCase> kept;
     InputShape shape;
     {
         InputReader reader(replayable, options.maxInputBytes);
-        shape = ReadCases(reader, [](std::size_t, CheckedCase&&) {});
+        shape = ReadCases(reader, [&](std::size_t, CheckedCase&& checked) {
+            if (keepAll && kept.size() == options.keepCases) {
+                keepAll = false;
+                std::vector<CheckedCase>().swap(kept);
+            }
+            if (keepAll) {
+                kept.push_back(std::move(checked));
+            }
+        });
     }
-    replayable.Rewind();
+    // The cases again, in order: those kept, or the input read a second time.
+    const auto forEachCase = [&](const CaseSink& onCase) {
+        if (keepAll) {
+            for (std::size_t index = 0; index < kept.size(); ++index) {
+                onCase(index, std::move(kept[index]));
+            }
+            return;
+        }
+        replayable.Rewind();
+        InputReader reader(replayable, options.maxInputBytes);
+        ReadCases(reader, onCase);
+    };
 
     // With its lines a case is about 130 KB of text: a few per chunk keep memory small; without
     // them many per chunk keep the threads' hand-over rare.
@@ -193,13 +216,12 @@ void RunBatch(ByteSource& source, const BatchOptions& options, OutputSink& sink)
     if (shape.isArray) {
         sink.Write("[");
     }
-    InputReader reader(replayable, options.maxInputBytes);
     std::size_t count = 0;
     try {
         if (options.jobs <= 1) {
             ScanResults workspace;
             std::string text;
-            ReadCases(reader, [&](std::size_t index, CheckedCase&& checked) {
+            forEachCase([&](std::size_t index, CheckedCase&& checked) {
                 text.clear();
                 if (index > 0) {
                     text += ',';
@@ -211,7 +233,7 @@ void RunBatch(ByteSource& source, const BatchOptions& options, OutputSink& sink)
         } else {
             OrderedWorkers workers(options.jobs, options.run, sink);
             auto chunk = workers.EmptyChunk();
-            ReadCases(reader, [&](std::size_t index, CheckedCase&& checked) {
+            forEachCase([&](std::size_t index, CheckedCase&& checked) {
                 if (chunk->cases.empty()) {
                     chunk->firstIndex = index;
                 }
