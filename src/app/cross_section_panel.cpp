@@ -10,6 +10,8 @@
 #include "app/frame_geometry.h"
 #include "app/list_choice.h"
 #include "app/picture_box.h"
+#include "app/picture_descriptions.h"
+#include "app/picture_strip_keys.h"
 #include "app/ui_text.h"
 #include "sections/profile_tables.h"
 
@@ -241,6 +243,7 @@ void CrossSectionPanel::connectControls() {
         });
     }
     connect(VScrollUD, &QScrollBar::valueChanged, this, &CrossSectionPanel::FillPictureStrip);
+    new PictureStripKeys({picCrossUD.begin(), picCrossUD.end()}, VScrollUD, this);
     for (int i = 0; i < kStripPictures; ++i) {
         connect(picCrossUD[i], &PictureBox::clicked, this,
                 [this, i] { emit shapeClicked(VScrollUD->value() + i + 1); });
@@ -293,10 +296,25 @@ void CrossSectionPanel::FillPictureStrip(int v) {
     for (int i = 0; i < kStripPictures; ++i) {
         picCrossUD[i]->showPicture(v + i + 1);
     }
+    describePictures();
+}
+
+// The strip's pictures are numbered as their shapes; a chosen shape's picture is 100 more.
+void CrossSectionPanel::describePictures() {
+    for (PictureBox* picture : picCrossUD) {
+        Describe(picture, ShapePictureText(picture->pictureNumber(), languageOffset_, false));
+    }
+    Describe(picSelectedCrossUD,
+             ShapePictureText(picSelectedCrossUD->pictureNumber() - 100, languageOffset_, true));
+    const auto family = listStandardProfiles->selectedItems();
+    Describe(picSelectedCrossSP, family.isEmpty()
+                                     ? PictureText{}
+                                     : ProfilePictureText(family.first()->text(), languageOffset_));
 }
 
 void CrossSectionPanel::showSelectedShape(int shape) {
     picSelectedCrossUD->showPicture(100 + shape);
+    Describe(picSelectedCrossUD, ShapePictureText(shape, languageOffset_, true));
     picSelectedCrossUD->adjustSize();
     picSelectedCrossUD->show();
     framPropertiesUD->show();
@@ -333,6 +351,7 @@ void CrossSectionPanel::showFamily(int picture, const QStringList& sizes) {
     listSPdim->addItems(sizes);
     listSPdim->setCurrentRow(-1);
     picSelectedCrossSP->showPicture(picture);
+    describePictures();
     picSelectedCrossSP->adjustSize();
     picSelectedCrossSP->show();
     picSelectedCrossSP->lower();  // under the lists and values it shares the panel with
@@ -404,6 +423,8 @@ void CrossSectionPanel::showTexts(int languageOffset) {
     const QString neutral = UiText(2049 + offset);
     txteFixed->setToolTip(neutral);
     lblNeutralLine->setToolTip(neutral);
+    languageOffset_ = offset;
+    describePictures();
 }
 
 }  // namespace karvela

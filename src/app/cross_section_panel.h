@@ -118,7 +118,10 @@ private:
     void connectControls();
     void placePowerLabels();
 
+    void describePictures();
+
     bool choosing_ = false;  // a choice made in code announces itself once
+    int languageOffset_ = 0;
 };
 
 }  // namespace karvela

@@ -6,6 +6,8 @@
 
 #include "app/frame_geometry.h"
 #include "app/picture_box.h"
+#include "app/picture_descriptions.h"
+#include "app/picture_strip_keys.h"
 
 namespace karvela {
 
@@ -161,6 +163,7 @@ void LoadSection::connectControls() {
                 [this, k] { emit pictureClicked(k); });
     }
     connect(VScrollLoad, &QScrollBar::valueChanged, this, [this] { fillPictureStrip(); });
+    new PictureStripKeys({picLoadScroll.begin(), picLoadScroll.end()}, VScrollLoad, this);
     for (int r = 0; r < kLoadRowCount; ++r) {
         connect(boxes_[r], &QLineEdit::textChanged, this, [this, r](const QString& text) {
             emit loadTextChanged(static_cast<LoadRow>(r), text);
@@ -180,6 +183,23 @@ void LoadSection::fillPictureStrip() {
     for (int k = 0; k < kStripPictures; ++k) {
         picLoadScroll[k]->showPicture(StripPicture(range_, stripTop(), k));
     }
+    describePictures();
+}
+
+void LoadSection::showLanguage(int languageOffset) {
+    languageOffset_ = languageOffset;
+    describePictures();
+}
+
+void LoadSection::describePictures() {
+    for (PictureBox* picture : picLoadScroll) {
+        const int number = picture->pictureNumber();
+        Describe(picture, number > 0 ? LoadCasePictureText(number + kLargePictureOffset,
+                                                           languageOffset_, false)
+                                     : PictureText{});
+    }
+    Describe(picSelectedLoad,
+             LoadCasePictureText(picSelectedLoad->pictureNumber(), languageOffset_, true));
 }
 
 int LoadSection::stripTop() const {
@@ -193,6 +213,7 @@ void LoadSection::setStripTop(int top) {
 
 void LoadSection::showLoadCase(int code, const LoadInputFields& fields) {
     picSelectedLoad->showPicture(code);
+    Describe(picSelectedLoad, LoadCasePictureText(code, languageOffset_, true));
     lblSelectLoadCase->hide();
     picSelectedLoad->show();
     loadProperties->show();

@@ -46,6 +46,8 @@ public:
     void hideLoadCase();
     void showHint(bool visible);
     void showUnitLabels(const UnitLabelTexts& texts);
+    // The pictures' accessible texts follow the window's language.
+    void showLanguage(int languageOffset);
 
     // Texts of a1, a2, F1, F2.
     std::array<QString, kLoadRowCount> readLoadTexts() const;
@@ -79,8 +81,10 @@ private:
     void configure();
     void connectControls();
     void placeRows(const LoadInputFields& fields);
+    void describePictures();
 
     int n_;
+    int languageOffset_ = 0;
     LoadStripRange range_;
     QFrame* strip_ = nullptr;
     QLabel* lengthCaption_ = nullptr;

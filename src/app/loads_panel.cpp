@@ -58,6 +58,9 @@ void LoadsPanel::showTexts(int languageOffset) {
     sections_[0]->txtLength1->setToolTip(UiText(2029 + languageOffset));
     sections_[0]->lblSelectLoadCase->setText(UiText(2030 + languageOffset));
     sections_[0]->txtXcoordinaat->setToolTip(UiText(2038 + languageOffset));
+    for (LoadSection* section : sections_) {
+        section->showLanguage(languageOffset);
+    }
 }
 
 void LoadsPanel::connectControls() {

@@ -5,7 +5,8 @@
 namespace karvela {
 
 // A picture box: shows a picture at its own size, reports clicks, and while the mouse button is
-// held down draws a thin border, so a click on a support or load-case picture is felt.
+// held down draws a thin border, so a click on a support or load-case picture is felt. One that
+// takes the focus (a strip's picture) draws a focus mark and takes Enter or Space as a click.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int pictureNumber_ = 0;

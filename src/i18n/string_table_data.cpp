@@ -157,6 +157,14 @@ constexpr StringTableRow kRows[] = {
      "The manual could not be opened: no program on this computer shows it. Open it yourself:",
      "De handleiding kon niet worden geopend: geen programma op deze computer toont haar. Open "
      "haar zelf:"},
+    {2172, "Load case %1: %2", "Belastinggeval %1: %2"},
+    {2173, "Load-case strip: the arrow keys move along it, Enter or Space chooses this case.",
+     "Strook met belastinggevallen: de pijltjestoetsen bewegen erlangs, Enter of spatie kiest dit "
+     "geval."},
+    {2174, "The chosen load case.", "Het gekozen belastinggeval."},
+    {2175, "Cross-section strip: the arrow keys move along it, Enter or Space chooses this shape.",
+     "Strook met doorsneden: de pijltjestoetsen bewegen erlangs, Enter of spatie kiest deze vorm."},
+    {2176, "The chosen cross section.", "De gekozen doorsnede."},
     {2190, "About Karvela", "Over Karvela"},
     {2191, "Elastic bending of a straight beam.", "Elastische buiging van een rechte balk."},
     {2192,
