@@ -1,6 +1,6 @@
 // karvela-calc's input is whatever a script hands it: any bytes are either refused with one line
 // and no output, or answered with one JSON value holding an answer per case and no number that is
-// not finite. The same on one thread and on two.
+// not finite. The same on one thread and on two, kept after the check or read again.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -75,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         CheckAnswer(result, options.run.lines);
     }
+    // Two threads, and the input read a second time instead of kept after its check.
     options.jobs = 2;
+    options.keepCases = 0;
     FUZZ_CHECK(Run(text, options) == output);
     return 0;
 }
