@@ -48,6 +48,8 @@ constexpr int kRemoveNotSaved = 2102;
 constexpr int kRemoveNotFound = 2103;
 constexpr int kPoissonOutOfRange = 2104;
 constexpr int kPrompt = 2105;
+// The chosen material is no longer in the file: another program changed it since it was loaded.
+constexpr int kMaterialGone = 2107;
 
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -204,7 +206,6 @@ void FrmMat::LoadMaterialList() {
     LoadedMaterialList loaded =
         LoadMaterialLists(programFolder_, LoadString(kPrompt + languageOffset_), reporter_);
     list_ = std::move(loaded.list);
-    fileState_ = loaded.fileState;
     for (const MaterialListEntry& entry : list_.entries) {
         listMat->addItem(ToQString(entry.text));
     }
@@ -293,8 +294,9 @@ bool FrmMat::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-MaterialSaveResult FrmMat::Save() {
-    return SaveMaterialList(programFolder_, list_.strMatList, fileState_, reporter_);
+bool FrmMat::Listed(const std::string& line) const {
+    std::string lines = list_.strMatList;
+    return !IsBlankMaterialLine(line) && ReplaceMaterialLines(lines, line, std::nullopt);
 }
 
 bool FrmMat::Tell(const QString& text) {
@@ -304,23 +306,29 @@ bool FrmMat::Tell(const QString& text) {
     return !alive.isNull();
 }
 
-void FrmMat::TellSaved(MaterialSaveResult result, int writtenId, int failedId) {
+void FrmMat::TellEdited(MaterialEditResult result, int writtenId, int failedId, int goneId) {
     const QPointer<FrmMat> alive(this);
-    if (result == MaterialSaveResult::Written) {
+    if (result == MaterialEditResult::Written) {
         emit materialListChanged();
         if (alive.isNull()) {
             return;
         }
     }
     switch (result) {
-        case MaterialSaveResult::Written:
+        case MaterialEditResult::Written:
             Tell(Text(writtenId));
             break;
-        case MaterialSaveResult::Failed:
+        case MaterialEditResult::Failed:
             Tell(Text(failedId));
             break;
-        case MaterialSaveResult::Refused:
+        case MaterialEditResult::Refused:
             Tell(Text(kStringMaterialFileNotRead));
+            break;
+        case MaterialEditResult::Unchanged:
+            Tell(Text(kNotChanged));
+            break;
+        case MaterialEditResult::Gone:
+            Tell(Text(goneId));
             break;
     }
 }
@@ -354,10 +362,10 @@ void FrmMat::cmdAddClick() {
         Tell(Text(kAddFailed));
         return;
     }
-    list_.strMatList = list_.strMatList.empty() ? *line : list_.strMatList + "\r\n" + *line;
-    const MaterialSaveResult result = Save();
+    const MaterialEditResult result =
+        ApplyMaterialEdit(programFolder_, {MaterialEditKind::Add, {}, *line}, reporter_);
     LoadMaterialList();
-    TellSaved(result, kAdded, kAddNotSaved);
+    TellEdited(result, kAdded, kAddNotSaved, kAddFailed);
 }
 
 void FrmMat::cmdChangeClick() {
@@ -368,29 +376,29 @@ void FrmMat::cmdChangeClick() {
         ReportUnreadableNumber("frmMat.cmdChange");
         return;
     }
-    if (!ReplaceMaterialLines(list_.strMatList, strSelectedLine_, std::string_view(*line))) {
-        Tell(Text(*line == strSelectedLine_ ? kNotChanged : kChangeNotFound));
+    const bool listed = Listed(strSelectedLine_);
+    const int row = listMat->currentRow();
+    const MaterialEditResult result = ApplyMaterialEdit(
+        programFolder_, {MaterialEditKind::Change, strSelectedLine_, *line}, reporter_);
+    if (result == MaterialEditResult::Unchanged) {
+        Tell(Text(kNotChanged));
         return;
     }
-    const int row = listMat->currentRow();
-    const MaterialSaveResult result = Save();
     LoadMaterialList();
-    if (row >= 0 && row < listMat->count()) {
+    if (row >= 0 && row < listMat->count() && result != MaterialEditResult::Gone) {
         listMat->setCurrentRow(row);
         listMatClick();
     }
-    TellSaved(result, kChanged, kChangeNotSaved);
+    TellEdited(result, kChanged, kChangeNotSaved, listed ? kMaterialGone : kChangeNotFound);
 }
 
 void FrmMat::cmdRemoveClick() {
-    if (!ReplaceMaterialLines(list_.strMatList, strSelectedLine_, std::nullopt)) {
-        Tell(Text(kRemoveNotFound));
-        return;
-    }
-    const MaterialSaveResult result = Save();
+    const bool listed = Listed(strSelectedLine_);
+    const MaterialEditResult result = ApplyMaterialEdit(
+        programFolder_, {MaterialEditKind::Remove, strSelectedLine_, {}}, reporter_);
     LoadMaterialList();
     ClearFields();
-    TellSaved(result, kRemoved, kRemoveNotSaved);
+    TellEdited(result, kRemoved, kRemoveNotSaved, listed ? kMaterialGone : kRemoveNotFound);
 }
 
 void FrmMat::closeEvent(QCloseEvent* event) {

@@ -18,9 +18,10 @@ namespace karvela {
 
 class ErrorReporter;
 
-// The material list editor: add, change and remove one material at a time. Every successful
-// command rewrites the whole "MatList.csv" and reloads the list from it, so the list always shows
-// what is on disk. A file that exists but was never read is not overwritten.
+// The material list editor: add, change and remove one material at a time. Every command reads
+// "MatList.csv" again, applies its one change to what is there, rewrites the whole file and
+// reloads the list from it, so the list always shows what is on disk and another program's
+// changes survive. A file that cannot be read is not overwritten.
 class FrmMat : public QWidget {
     Q_OBJECT
 
@@ -70,13 +71,15 @@ private:
     void cmdChangeClick();
     void cmdRemoveClick();
     void ReportUnreadableNumber(const char* procedure);
-    MaterialSaveResult Save();
     // Every message goes through here. Code may close (and so delete) the window while a modal
     // message is open: Tell says whether the window still exists, and a caller that gets false
     // touches nothing of it. A message is therefore always a handler's last act.
     bool Tell(const QString& text);
-    // The message for a save's result, after telling the main window of a written file.
-    void TellSaved(MaterialSaveResult result, int writtenId, int failedId);
+    // The message for a command's result, after telling the main window of a written file.
+    // `goneId` is told when the chosen line is not in the file.
+    void TellEdited(MaterialEditResult result, int writtenId, int failedId, int goneId);
+    // Whether the line is one of the list's materials (compared regardless of case).
+    bool Listed(const std::string& line) const;
     units::UnitSystem System() const;
     QString Text(int englishId) const;
 
@@ -86,7 +89,6 @@ private:
     ErrorReporter* reporter_ = nullptr;
     MessageSink message_;
     MaterialList list_;
-    MaterialFileState fileState_ = MaterialFileState::Absent;
     std::string strSelectedLine_;
 };
 

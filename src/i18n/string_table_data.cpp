@@ -107,6 +107,11 @@ constexpr StringTableRow kRows[] = {
      " Selecteer materiaal, wijzig gegevens of voeg toe."},
     {2106, "The material list file could not be read, so it is not overwritten.",
      "Het materiaalbestand kon niet gelezen worden en wordt daarom niet overschreven."},
+    {2107,
+     "The material list file was changed by another program and no longer holds the chosen "
+     "material. Nothing was saved; the list now shows the file as it is.",
+     "Het materiaalbestand is door een ander programma gewijzigd en bevat het gekozen materiaal "
+     "niet meer. Er is niets opgeslagen; de lijst toont nu het bestand zoals het is."},
     {2125, "Support:", "Support:"},
     {2126, "Propped", "Propped."},
     {2127, "Cantilever", "Aan 1 zijde ingeklemd."},

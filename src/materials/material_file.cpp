@@ -5,6 +5,7 @@
 #include <string>
 
 #include "errors/error_report.h"
+#include "materials/material_lines.h"
 #include "persistence/bounded_file_read.h"
 #include "persistence/file_access.h"
 
@@ -64,6 +65,36 @@ LoadedMaterialList LoadMaterialLists(const std::filesystem::path& programFolder,
         ReportLoadFailure(reporter, error.what(), strMatList);
     }
     return loaded;
+}
+
+MaterialEditResult ApplyMaterialEdit(const std::filesystem::path& programFolder,
+                                     const MaterialEdit& edit, ErrorReporter* reporter) {
+    if (edit.kind == MaterialEditKind::Change && edit.line == edit.selected) {
+        return MaterialEditResult::Unchanged;
+    }
+    LoadedMaterialList now = LoadMaterialLists(programFolder, "", reporter);
+    if (now.fileState == MaterialFileState::NotRead) {
+        return MaterialEditResult::Refused;
+    }
+    std::string& lines = now.list.strMatList;
+    if (edit.kind == MaterialEditKind::Add) {
+        lines = lines.empty() ? edit.line : lines + "\r\n" + edit.line;
+    } else if (IsBlankMaterialLine(edit.selected) ||  // never a chosen material
+               !ReplaceMaterialLines(lines, edit.selected,
+                                     edit.kind == MaterialEditKind::Change
+                                         ? std::optional<std::string_view>(edit.line)
+                                         : std::nullopt)) {
+        return MaterialEditResult::Gone;
+    }
+    switch (SaveMaterialList(programFolder, lines, now.fileState, reporter)) {
+        case MaterialSaveResult::Written:
+            return MaterialEditResult::Written;
+        case MaterialSaveResult::Failed:
+            return MaterialEditResult::Failed;
+        case MaterialSaveResult::Refused:
+            break;
+    }
+    return MaterialEditResult::Refused;
 }
 
 MaterialSaveResult SaveMaterialList(const std::filesystem::path& programFolder,

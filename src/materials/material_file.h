@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "materials/material_list.h"
@@ -48,5 +49,29 @@ enum class MaterialSaveResult {
 MaterialSaveResult SaveMaterialList(const std::filesystem::path& programFolder,
                                     std::string_view strMatList, MaterialFileState fileState,
                                     ErrorReporter* reporter);
+
+// One command of the material editor. It is applied to the file as it is when the command is
+// given, not to the list the editor loaded: another program, or another copy of Karvela, may have
+// changed the file meanwhile, and what it wrote must survive.
+enum class MaterialEditKind { Add, Change, Remove };
+
+struct MaterialEdit {
+    MaterialEditKind kind = MaterialEditKind::Add;
+    std::string selected;  // Change, Remove: the line chosen in the list
+    std::string line;      // Add, Change: the new line
+};
+
+enum class MaterialEditResult {
+    Written,
+    Failed,     // the write failed and was logged; the old file is whole
+    Refused,    // the file on disk cannot be read now; nothing was written
+    Unchanged,  // Change: the new line is the chosen one; nothing was written
+    Gone,       // Change, Remove: the chosen line is not in the file now; nothing was written
+};
+
+// Reads the file again, applies the one edit (Add appends the line; Change replaces, Remove drops
+// every line equal to the chosen one regardless of case) and rewrites the file.
+MaterialEditResult ApplyMaterialEdit(const std::filesystem::path& programFolder,
+                                     const MaterialEdit& edit, ErrorReporter* reporter);
 
 }  // namespace karvela

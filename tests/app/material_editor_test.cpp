@@ -183,6 +183,69 @@ private slots:
         QCOMPARE(ReadAll(Folder(dir) / "MatList.csv"), utf16);
     }
 
+    // Another program (or a second copy) writes the file while the editor is open: each command
+    // reads the file again and applies its one change to what is there, and a change to a line
+    // that is gone is told and writes nothing.
+    void aCommandKeepsWhatAnotherProgramWroteMeanwhile() {
+        QTemporaryDir dir;
+        const auto write = [&dir](const char* lines) {
+            std::ofstream(Folder(dir) / "MatList.csv", std::ios::binary)
+                << kMaterialFileHeader << "\r\n"
+                << lines;
+        };
+        write("A,,1,,1\r\nB,,2,,2\r\n");
+        FrmMat editor(Folder(dir), 0, units::UnitSystem::SI, '.', nullptr);
+        QStringList messages;
+        editor.SetMessageSink([&messages](const QString& m) { messages << m; });
+        QCOMPARE(editor.listMat->count(), 3);
+
+        write("A,,1,,1\r\nB,,2,,2\r\nC,,3,,3\r\n");
+        Fill(editor, "D", "4", "4");
+        QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
+        QCOMPARE(messages.takeLast(), QStringLiteral("Material added."));
+        QCOMPARE(FileLines(Folder(dir)),
+                 (std::vector<std::string>{std::string(kMaterialFileHeader), "A,,1,,1", "B,,2,,2",
+                                           "C,,3,,3", "D,,4,,4"}));
+        QCOMPARE(editor.listMat->count(), 5);
+
+        const QString gone = QStringLiteral(
+            "The material list file was changed by another program and no longer holds the "
+            "chosen material. Nothing was saved; the list now shows the file as it is.");
+        const auto select = [&editor](const char* entry) {
+            const auto found =
+                editor.listMat->findItems(QString::fromLatin1(entry), Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            editor.listMat->setCurrentItem(found.front());
+        };
+        select("B, ");
+        write("A,,1,,1\r\nC,,3,,3\r\nD,,4,,4\r\n");
+        editor.txtSigmaMax1->setText(QStringLiteral("20"));
+        QTest::mouseClick(editor.cmdChange, Qt::LeftButton);
+        QCOMPARE(messages.takeLast(), gone);
+        QCOMPARE(FileLines(Folder(dir)),
+                 (std::vector<std::string>{std::string(kMaterialFileHeader), "A,,1,,1", "C,,3,,3",
+                                           "D,,4,,4"}));
+        QCOMPARE(editor.listMat->count(), 4);  // the list shows the file as it is now
+
+        select("C, ");
+        write("A,,1,,1\r\nC,,3,,30\r\nD,,4,,4\r\n");
+        QTest::mouseClick(editor.cmdRemove, Qt::LeftButton);
+        QCOMPARE(messages.takeLast(), gone);
+        QCOMPARE(FileLines(Folder(dir)),
+                 (std::vector<std::string>{std::string(kMaterialFileHeader), "A,,1,,1", "C,,3,,30",
+                                           "D,,4,,4"}));
+
+        select("D, ");
+        write("A,,1,,1\r\nD,,4,,4\r\nE,,5,,5\r\n");
+        editor.txtSigmaMax1->setText(QStringLiteral("40"));
+        QTest::mouseClick(editor.cmdChange, Qt::LeftButton);
+        QCOMPARE(messages.takeLast(), QStringLiteral("Material changed."));
+        QCOMPARE(FileLines(Folder(dir)),
+                 (std::vector<std::string>{std::string(kMaterialFileHeader), "A,,1,,1",
+                                           "D,,4.0000,,40.0000", "E,,5,,5"}));
+        QVERIFY(messages.isEmpty());
+    }
+
     void poissonOutOfRangeIsToldButAddStillWorks() {
         QTemporaryDir dir;
         FrmMat editor(Folder(dir), 0, units::UnitSystem::SI, '.', nullptr);

@@ -199,6 +199,77 @@ TEST(MaterialFile, ContentThatIsNotUnderstoodIsNeverOverwritten) {
     }
 }
 
+// An edit applies to the file as it is when it is given, not to the list loaded earlier.
+TEST(MaterialFile, AnEditAppliesToTheFileAsItIsNow) {
+    struct Row {
+        const char* name;
+        std::string onDisk;  // material lines, CR LF after each; "-" for no file
+        MaterialEdit edit;
+        MaterialEditResult result;
+        std::string after;  // lines written, CR LF after each
+    };
+    using Kind = MaterialEditKind;
+    using Result = MaterialEditResult;
+    const Row rows[] = {
+        {"add keeps another's line",
+         "A,,1,,1\r\nC,,3,,3\r\n",
+         {Kind::Add, "", "B,,2,,2"},
+         Result::Written,
+         "A,,1,,1\r\nC,,3,,3\r\nB,,2,,2\r\n"},
+        {"change any case",
+         "a,,1,,1\r\nC,,3,,3\r\n",
+         {Kind::Change, "A,,1,,1", "A,,1.0000,,5.0000"},
+         Result::Written,
+         "A,,1.0000,,5.0000\r\nC,,3,,3\r\n"},
+        {"change of a line gone",
+         "C,,3,,3\r\n",
+         {Kind::Change, "A,,1,,1", "A,,1,,5"},
+         Result::Gone,
+         "C,,3,,3\r\n"},
+        {"remove of a line gone",
+         "C,,3,,3\r\n",
+         {Kind::Remove, "A,,1,,1", ""},
+         Result::Gone,
+         "C,,3,,3\r\n"},
+        {"remove keeps blank lines",
+         "A,,1,,1\r\n,,,,\r\nB,,2,,2\r\n",
+         {Kind::Remove, "B,,2,,2", ""},
+         Result::Written,
+         "A,,1,,1\r\n,,,,\r\n"},
+        {"a blank line is never chosen",
+         "A,,1,,1\r\n,,,,\r\n",
+         {Kind::Change, ",,,,", "B,,2,,2"},
+         Result::Gone,
+         "A,,1,,1\r\n,,,,\r\n"},
+        {"same line",
+         "A,,1,,1\r\n",
+         {Kind::Change, "A,,1,,1", "A,,1,,1"},
+         Result::Unchanged,
+         "A,,1,,1\r\n"},
+        {"first add writes the built-in list",
+         "-",
+         {Kind::Add, "", "Steel,,210,,235"},
+         Result::Written,
+         std::string(BuiltInMaterialList()) + "\r\nSteel,,210,,235\r\n"},
+        {"a file now unreadable",
+         std::string(6000, 'x'),
+         {Kind::Add, "", "B,,2,,2"},
+         Result::Refused,
+         ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TemporaryFolder folder;
+        const std::string header = std::string(kMaterialFileHeader) + "\r\n";
+        const bool unreadable = row.result == Result::Refused;
+        if (row.onDisk != "-") {
+            WriteBytes(folder / "MatList.csv", unreadable ? row.onDisk : header + row.onDisk);
+        }
+        EXPECT_EQ(ApplyMaterialEdit(folder.path(), row.edit, nullptr), row.result);
+        EXPECT_EQ(ReadBytes(folder / "MatList.csv"), unreadable ? row.onDisk : header + row.after);
+    }
+}
+
 TEST(MaterialFile, ContentOfAnyKindGivesAUsableList) {
     const std::string binary = [] {
         std::string bytes;
