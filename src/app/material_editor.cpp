@@ -14,6 +14,7 @@
 #include <QShortcut>
 
 #include "app/my_msgbox.h"
+#include "app/numeric_field.h"
 #include "app/set_form_colors.h"
 #include "errors/error_report.h"
 #include "i18n/string_table.h"
@@ -150,6 +151,8 @@ void FrmMat::BuildControls() {
     cmdRemove->setEnabled(false);
     // The numeric key rule without the main window's length limit.
     for (QLineEdit* box : {txtE1, txtNu1, txtSigmaMax1}) {
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        box->setAcceptDrops(false);
         box->installEventFilter(this);
     }
 }
@@ -268,6 +271,9 @@ void FrmMat::UnitSwitched() {
 
 bool FrmMat::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box != nullptr && RefuseUntypedText(box, event)) {
+        return true;
+    }
     if (box != nullptr && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();

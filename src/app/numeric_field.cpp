@@ -1,8 +1,13 @@
 #include "app/numeric_field.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include "window_logic/key_filter.h"
 
@@ -47,6 +52,39 @@ int TypedCharacter(const QKeyEvent& event) {
 
 }  // namespace
 
+bool RefuseUntypedText(QLineEdit* box, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        case QEvent::InputMethod:
+            return !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
+        case QEvent::ContextMenu: {
+            // Copy, cut and select all stay; whatever would insert text goes.
+            QMenu* menu = box->createStandardContextMenu();
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() == QLatin1String("edit-paste") ||
+                    action->menu() != nullptr) {
+                    menu->removeAction(action);
+                }
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 NumericKeyFilter::NumericKeyFilter(QLineEdit* box, bool bPositive, char decimalSeparator,
                                    MessageSink tooLong)
     : QObject(box),
@@ -56,7 +94,13 @@ NumericKeyFilter::NumericKeyFilter(QLineEdit* box, bool bPositive, char decimalS
       tooLong_(std::move(tooLong)) {}
 
 bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_ || event->type() != QEvent::KeyPress) {
+    if (watched != box_) {
+        return false;
+    }
+    if (RefuseUntypedText(box_, event)) {
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) {
         return false;
     }
     auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -92,6 +136,10 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 void InstallNumericFilter(QLineEdit* box, bool bPositive, char decimalSeparator,
                           NumericKeyFilter::MessageSink tooLong) {
+    // Typed keys arrive as key presses, which the filter judges; an input method's composed text
+    // would bypass them.
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    box->setAcceptDrops(false);
     box->installEventFilter(
         new NumericKeyFilter(box, bPositive, decimalSeparator, std::move(tooLong)));
 }

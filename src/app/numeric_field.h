@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 
+class QEvent;
 class QLineEdit;
 
 namespace karvela {
@@ -27,6 +28,13 @@ private:
     char decimalSeparator_;
     MessageSink tooLong_;
 };
+
+// Text that would reach a number box other than by a typed key: the platform's paste keys
+// (Shift+Insert), the middle button's selection paste, dropped text, the context menu's Paste and
+// an input method's commit. Each is refused, as Ctrl+V is: the key rules judge one typed key
+// against the text before it, and a pasted text could hold anything, of any length. True when
+// `event` was such an entry and must be eaten; a context menu is then shown without Paste.
+bool RefuseUntypedText(QLineEdit* box, QEvent* event);
 
 // Installs a filter owned by the box.
 void InstallNumericFilter(QLineEdit* box, bool bPositive, char decimalSeparator,

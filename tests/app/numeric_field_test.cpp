@@ -1,7 +1,15 @@
 #include "app/numeric_field.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QTimer>
 
 #include "gui_test_registry.h"
 #include "window_test_support.h"
@@ -120,6 +128,46 @@ private slots:
         QCOMPARE(guard_->takeMessages(), QStringList{QStringLiteral("Too many characters.")});
         QCOMPARE(window->beamState().slot[0].L, 0.123);
         QCOMPARE(Find<QLabel>(*window, "lblLfixed_1")->text(), length->text());
+    }
+
+    // Pasting is refused as Ctrl+V is, by every other way too: Shift+Insert, a drop of dragged
+    // text, the middle button and the context menu's Paste (which the menu no longer offers).
+    void textFromElsewhereIsRefusedLikeCtrlV() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        auto* length = Find<QLineEdit>(*window, "txtLength1");
+        const QString before = length->text();
+        const double lengthBefore = window->beamState().slot[0].L;
+        const QString pasted = QStringLiteral("12345678901234567890123456789012345678901234567890");
+        QGuiApplication::clipboard()->setText(pasted);
+        length->setFocus();
+        length->end(false);
+
+        QTest::keyClick(length, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(length, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::mouseClick(length, Qt::MiddleButton);
+        QMimeData dropped;
+        dropped.setText(pasted);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(length, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(length, &drop);
+        QCOMPARE(length->text(), before);
+        QCOMPARE(window->beamState().slot[0].L, lengthBefore);
+
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (const QAction* action : menu->actions()) {
+                QVERIFY(action->objectName() != QLatin1String("edit-paste"));
+            }
+            menu->close();
+        });
+        QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  length->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(length, &context);
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(length->text(), before);
     }
 };
 
