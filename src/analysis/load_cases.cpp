@@ -2,52 +2,101 @@
 
 #include <array>
 
+#include "string_ids/string_ids.h"
+
 namespace karvela {
 namespace {
 
-constexpr int kPointForce = 2143;
-constexpr int kForceAtEnd = 2144;
-constexpr int kLocalMoment = 2145;
-constexpr int kMomentAtEnd = 2146;
-constexpr int kDistributedLoad = 2147;
-constexpr int kOverLength = 2148;
-
 constexpr LoadCaseInfo Force(std::int16_t code, Support support) {
-    return {code,  support, LoadType::P, true,  false, false,       "F", "",
-            false, false,   false,       false, false, kPointForce, 0};
+    return {code,  support, LoadType::P,       true, false, false, "F", "", false, false, false,
+            false, false,   kStringPointForce, 0};
 }
 constexpr LoadCaseInfo ForceAtEnd(std::int16_t code, Support support) {
-    return {code,  support, LoadType::P, false, false, false,       "F",        "",
-            false, true,    false,       false, false, kPointForce, kForceAtEnd};
+    return {code,
+            support,
+            LoadType::P,
+            false,
+            false,
+            false,
+            "F",
+            "",
+            false,
+            true,
+            false,
+            false,
+            false,
+            kStringPointForce,
+            kStringForceAtEnd};
 }
 // Overhang forces: a1 is the overhang's length beyond the support at x = L.
 constexpr LoadCaseInfo OverhangForce(std::int16_t code, Support support) {
-    return {code,  support, LoadType::P, true,  false, false,       "F", "",
-            false, false,   false,       false, true,  kPointForce, 0};
+    return {code,  support, LoadType::P,       true, false, false, "F", "", false, false, false,
+            false, true,    kStringPointForce, 0};
 }
 constexpr LoadCaseInfo Moment(std::int16_t code, Support support) {
-    return {code,  support, LoadType::M, true,  false, false,        "M", "",
-            false, false,   false,       false, false, kLocalMoment, 0};
+    return {code,  support, LoadType::M,        true, false, false, "M", "", false, false, false,
+            false, false,   kStringLocalMoment, 0};
 }
 constexpr LoadCaseInfo MomentAtEnd(std::int16_t code, Support support, bool special = false) {
-    return {code,  support, LoadType::M, false, false,   false,        "M",         "",
-            false, true,    false,       false, special, kLocalMoment, kMomentAtEnd};
+    return {code,
+            support,
+            LoadType::M,
+            false,
+            false,
+            false,
+            "M",
+            "",
+            false,
+            true,
+            false,
+            false,
+            special,
+            kStringLocalMoment,
+            kStringMomentAtEnd};
 }
 constexpr LoadCaseInfo UniformOverLength(std::int16_t code, Support support) {
-    return {code,  support, LoadType::q,      false,      false, false, "q", "", true, false, true,
-            false, false,   kDistributedLoad, kOverLength};
+    return {code,
+            support,
+            LoadType::q,
+            false,
+            false,
+            false,
+            "q",
+            "",
+            true,
+            false,
+            true,
+            false,
+            false,
+            kStringDistributedLoad,
+            kStringOverLength};
 }
 constexpr LoadCaseInfo TriangularOverLength(std::int16_t code, Support support) {
-    return {code, support, LoadType::q,      false,      false, false, "q", "", true, false, false,
-            true, false,   kDistributedLoad, kOverLength};
+    return {code,
+            support,
+            LoadType::q,
+            false,
+            false,
+            false,
+            "q",
+            "",
+            true,
+            false,
+            false,
+            true,
+            false,
+            kStringDistributedLoad,
+            kStringOverLength};
 }
 constexpr LoadCaseInfo UniformPart(std::int16_t code, Support support) {
-    return {code,  support, LoadType::q,      true, true, false, "q", "", false, false, true,
-            false, false,   kDistributedLoad, 0};
+    return {code, support, LoadType::q, true, true,  false, "q",
+            "",   false,   false,       true, false, false, kStringDistributedLoad,
+            0};
 }
 constexpr LoadCaseInfo LinearPart(std::int16_t code, Support support) {
-    return {code,  support, LoadType::q,      true, true, true, "q1", "q2", false, false, false,
-            false, false,   kDistributedLoad, 0};
+    return {code, support, LoadType::q, true,  true,  true,  "q1",
+            "q2", false,   false,       false, false, false, kStringDistributedLoad,
+            0};
 }
 
 constexpr Support kFixed = Support::CantCant;

@@ -56,11 +56,11 @@ void ButtonsPanel::loadPictures() {
 }
 
 void ButtonsPanel::showTexts(int languageOffset) {
-    chkSaveSettings->setText(UiText(2002 + languageOffset));
-    cmdCopyClipboard->setToolTip(UiText(2045 + languageOffset));
-    cmdHelp->setToolTip(UiText(2046 + languageOffset));
-    cmdExit->setToolTip(UiText(2047 + languageOffset));
-    cmdShowEline->setToolTip(UiText(2048 + languageOffset));
+    chkSaveSettings->setText(UiText(kStringSave + languageOffset));
+    cmdCopyClipboard->setToolTip(UiText(kStringCopyToClipboard + languageOffset));
+    cmdHelp->setToolTip(UiText(kStringShowHelp + languageOffset));
+    cmdExit->setToolTip(UiText(kStringExit + languageOffset));
+    cmdShowEline->setToolTip(UiText(kStringShowElasticLine + languageOffset));
 }
 
 }  // namespace karvela

@@ -413,14 +413,14 @@ void CrossSectionPanel::placePowerLabels() {
 
 void CrossSectionPanel::showTexts(int languageOffset) {
     const int offset = languageOffset;
-    setTitle(UiText(2011 + offset));
-    lblSelectProfile->setText(UiText(2013 + offset));
-    lblSelectCrossSection->setText(UiText(2015 + offset));
-    lblFixedCrossProperties->setText(UiText(2017 + offset));
-    optFixed->setText(UiText(2018 + offset));
-    optStandardProf->setText(UiText(2019 + offset));
-    optUserCross->setText(UiText(2020 + offset));
-    const QString neutral = UiText(2049 + offset);
+    setTitle(UiText(kStringBeamCrossSection + offset));
+    lblSelectProfile->setText(UiText(kStringSelectProfile + offset));
+    lblSelectCrossSection->setText(UiText(kStringSelectCrossSection + offset));
+    lblFixedCrossProperties->setText(UiText(kStringEnterIxAndFibre + offset));
+    optFixed->setText(UiText(kStringValueIx + offset));
+    optStandardProf->setText(UiText(kStringStandardProfileOption + offset));
+    optUserCross->setText(UiText(kStringUserDefinedOption + offset));
+    const QString neutral = UiText(kStringNeutralAxisDistance + offset);
     txteFixed->setToolTip(neutral);
     lblNeutralLine->setToolTip(neutral);
     languageOffset_ = offset;

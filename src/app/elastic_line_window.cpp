@@ -12,7 +12,6 @@
 namespace karvela {
 namespace {
 
-constexpr int kCaption = 2200;
 constexpr int kWindowWidth = 11400;  // twips
 constexpr int kWindowHeight = 3165;
 
@@ -111,7 +110,7 @@ FrmElasticLine::FrmElasticLine(int languageOffset, QWidget* parent)
 }
 
 void FrmElasticLine::SetLanguage(int languageOffset) {
-    setWindowTitle(QString::fromUtf8(LoadString(kCaption + languageOffset)));
+    setWindowTitle(QString::fromUtf8(LoadString(kStringElasticLineCaption + languageOffset)));
 }
 
 void FrmElasticLine::ClearElasticLine() {

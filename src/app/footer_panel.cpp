@@ -11,12 +11,6 @@
 
 namespace karvela {
 
-namespace {
-
-constexpr int kStringAbout = 2190;
-
-}  // namespace
-
 FooterPanel::FooterPanel(int mailLeft, int wwwLeft, QWidget* parent) : QFrame(parent) {
     buildControls();
     configure(mailLeft, wwwLeft);
@@ -58,8 +52,8 @@ void FooterPanel::loadPictures() {
 }
 
 void FooterPanel::showTexts(int languageOffset) {
-    picWWW->setToolTip(UiText(2003 + languageOffset));
-    picMail->setToolTip(UiText(2004 + languageOffset));
+    picWWW->setToolTip(UiText(kStringVisitWebsite + languageOffset));
+    picMail->setToolTip(UiText(kStringSendEmail + languageOffset));
     lblQuendal->setToolTip(UiText(kStringAbout + languageOffset));
 }
 

@@ -152,7 +152,7 @@ void FrmKarvela::FillListBoxes() {
 
 void FrmKarvela::showTexts() {
     const int offset = languageOffset_;
-    supportType_->showCaption(UiText(2043 + offset));
+    supportType_->showCaption(UiText(kStringSupportType + offset));
     crossSection_->showTexts(offset);
     material_->showTexts(offset);
     unitSelection_->showTexts(offset);

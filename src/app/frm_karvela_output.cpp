@@ -26,14 +26,6 @@ namespace karvela {
 
 namespace {
 
-constexpr int kStringDataCopied = 2065;
-constexpr int kStringNoHelpFile = 2054;
-constexpr int kStringHelpNotOpened = 2171;
-constexpr int kStringAbout = 2190;
-constexpr int kStringAboutPurpose = 2191;
-constexpr int kStringAboutLicence = 2192;
-constexpr int kStringAboutLibraries = 2193;
-
 ReportValue Value(const QString& text, const QString& unit) {
     return {ToStdString(text), ToStdString(unit)};
 }

@@ -94,7 +94,7 @@ void FrmKarvela::ApplyLanguage(const QString& language) {
     if (noResultsShown) {
         resultsPanel_->showNoResults(reason);
     }
-    strMatPrompt_ = UiText(2057 + offset);
+    strMatPrompt_ = UiText(kStringSelectMaterial + offset);
     FillMatProperties();
     FindHelpFile(language);
     if (frmElasticLine_ != nullptr) {

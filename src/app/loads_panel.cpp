@@ -47,17 +47,17 @@ void LoadsPanel::configure() {
 }
 
 void LoadsPanel::showTexts(int languageOffset) {
-    setTitle(UiText(2021 + languageOffset));
-    chkAddLoad[0]->setText(UiText(2022 + languageOffset));
-    chkAddLoad[1]->setText(UiText(2023 + languageOffset));
-    chkAddLoad[2]->setText(UiText(2024 + languageOffset));
-    chkAddLoad[1]->setToolTip(UiText(2025 + languageOffset));
-    chkAddLoad[2]->setToolTip(UiText(2044 + languageOffset));
-    sections_[2]->lblSelectLoadCase->setText(UiText(2026 + languageOffset));
-    sections_[1]->lblSelectLoadCase->setText(UiText(2027 + languageOffset));
-    sections_[0]->txtLength1->setToolTip(UiText(2029 + languageOffset));
-    sections_[0]->lblSelectLoadCase->setText(UiText(2030 + languageOffset));
-    sections_[0]->txtXcoordinaat->setToolTip(UiText(2038 + languageOffset));
+    setTitle(UiText(kStringLoadsAndDimensions + languageOffset));
+    chkAddLoad[0]->setText(UiText(kStringLoad1 + languageOffset));
+    chkAddLoad[1]->setText(UiText(kStringLoad2 + languageOffset));
+    chkAddLoad[2]->setText(UiText(kStringLoad3 + languageOffset));
+    chkAddLoad[1]->setToolTip(UiText(kStringAddSecondLoad + languageOffset));
+    chkAddLoad[2]->setToolTip(UiText(kStringAddThirdLoad + languageOffset));
+    sections_[2]->lblSelectLoadCase->setText(UiText(kStringSelectLoadCase3 + languageOffset));
+    sections_[1]->lblSelectLoadCase->setText(UiText(kStringSelectLoadCase2 + languageOffset));
+    sections_[0]->txtLength1->setToolTip(UiText(kStringBeamLength + languageOffset));
+    sections_[0]->lblSelectLoadCase->setText(UiText(kStringSelectLoadCase1 + languageOffset));
+    sections_[0]->txtXcoordinaat->setToolTip(UiText(kStringLeftSideIsZero + languageOffset));
     for (LoadSection* section : sections_) {
         section->showLanguage(languageOffset);
     }

@@ -25,30 +25,6 @@
 namespace karvela {
 namespace {
 
-constexpr int kSiUnits = 2066;
-constexpr int kImperialTooltip = 2067;
-constexpr int kExit = 2068;
-constexpr int kChange = 2069;
-constexpr int kRemove = 2071;
-constexpr int kAdd = 2073;
-constexpr int kOptional = 2075;
-constexpr int kCodeLabel = 2076;
-constexpr int kNameLabel = 2078;
-constexpr int kModulusLabel = 2079;
-constexpr int kPoissonLabel = 2080;
-constexpr int kStressLabel = 2082;
-constexpr int kAdded = 2094;
-constexpr int kAddNotSaved = 2095;
-constexpr int kAddFailed = 2096;
-constexpr int kChanged = 2097;
-constexpr int kChangeNotSaved = 2098;
-constexpr int kNotChanged = 2099;
-constexpr int kChangeNotFound = 2100;
-constexpr int kRemoved = 2101;
-constexpr int kRemoveNotSaved = 2102;
-constexpr int kRemoveNotFound = 2103;
-constexpr int kPoissonOutOfRange = 2104;
-constexpr int kPrompt = 2105;
 // The chosen material is no longer in the file: another program changed it since it was loaded.
 constexpr int kMaterialGone = 2107;
 
@@ -162,18 +138,19 @@ QString FrmMat::Text(int englishId) const {
 }
 
 void FrmMat::ApplyTexts() {
-    optSI->setText(Text(kSiUnits));
+    optSI->setText(Text(kStringEditorSiUnits));
     optImperial->setText(QStringLiteral("&Imperial"));
-    optImperial->setToolTip(Text(kImperialTooltip));
-    cmdExit->setText(Text(kExit));
-    cmdChange->setText(Text(kChange));
-    cmdChange->setToolTip(Text(kChange + 1));
-    cmdRemove->setText(Text(kRemove));
-    cmdRemove->setToolTip(Text(kRemove + 1));
-    cmdAdd->setText(Text(kAdd));
-    cmdAdd->setToolTip(Text(kAdd + 1));
-    txtNu1->setToolTip(Text(kOptional));
-    const int captions[] = {kCodeLabel, kNameLabel, kModulusLabel, kPoissonLabel, kStressLabel};
+    optImperial->setToolTip(Text(kStringEditorImperialTooltip));
+    cmdExit->setText(Text(kStringEditorExit));
+    cmdChange->setText(Text(kStringEditorChange));
+    cmdChange->setToolTip(Text(kStringEditorChangeTooltip));
+    cmdRemove->setText(Text(kStringEditorRemove));
+    cmdRemove->setToolTip(Text(kStringEditorRemoveTooltip));
+    cmdAdd->setText(Text(kStringEditorAdd));
+    cmdAdd->setToolTip(Text(kStringEditorAddTooltip));
+    txtNu1->setToolTip(Text(kStringEditorOptional));
+    const int captions[] = {kStringEditorCode, kStringEditorName, kStringEditorModulus,
+                            kStringEditorPoisson, kStringEditorStress};
     for (int i = 0; i < 5; ++i) {
         auto* label = findChild<QLabel*>(QStringLiteral("lblTekst%1").arg(i));
         label->setText(Text(captions[i]));
@@ -206,8 +183,8 @@ units::UnitSystem FrmMat::System() const {
 void FrmMat::LoadMaterialList() {
     const QSignalBlocker blocker(listMat);
     listMat->clear();
-    LoadedMaterialList loaded =
-        LoadMaterialLists(programFolder_, LoadString(kPrompt + languageOffset_), reporter_);
+    LoadedMaterialList loaded = LoadMaterialLists(
+        programFolder_, LoadString(kStringEditorPrompt + languageOffset_), reporter_);
     list_ = std::move(loaded.list);
     for (const MaterialListEntry& entry : list_.entries) {
         listMat->addItem(ToQString(entry.text));
@@ -293,7 +270,7 @@ bool FrmMat::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNu1 && event->type() == QEvent::FocusOut &&
         !PoissonRatioInRange(ToStd(txtNu1->text()), decimalSeparator_)) {
         // Told, not corrected: saving still works. A window closed meanwhile lets the event go.
-        if (!Tell(Text(kPoissonOutOfRange))) {
+        if (!Tell(Text(kStringEditorPoissonOutOfRange))) {
             return true;
         }
     }
@@ -331,7 +308,7 @@ void FrmMat::TellEdited(MaterialEditResult result, int writtenId, int failedId, 
             Tell(Text(kStringMaterialFileNotRead));
             break;
         case MaterialEditResult::Unchanged:
-            Tell(Text(kNotChanged));
+            Tell(Text(kStringEditorNotChanged));
             break;
         case MaterialEditResult::Gone:
             Tell(Text(goneId));
@@ -365,13 +342,13 @@ void FrmMat::cmdAddClick() {
                                         System(), MaterialLineFormat::General, decimalSeparator_);
     if (!line) {
         ReportUnreadableNumber("frmMat.cmdAdd_Click");
-        Tell(Text(kAddFailed));
+        Tell(Text(kStringEditorAddFailed));
         return;
     }
     const MaterialEditResult result =
         ApplyMaterialEdit(programFolder_, {MaterialEditKind::Add, {}, *line}, reporter_);
     LoadMaterialList();
-    TellEdited(result, kAdded, kAddNotSaved, kAddFailed);
+    TellEdited(result, kStringEditorAdded, kStringEditorAddNotSaved, kStringEditorAddFailed);
 }
 
 void FrmMat::cmdChangeClick() {
@@ -387,7 +364,7 @@ void FrmMat::cmdChangeClick() {
     const MaterialEditResult result = ApplyMaterialEdit(
         programFolder_, {MaterialEditKind::Change, strSelectedLine_, *line}, reporter_);
     if (result == MaterialEditResult::Unchanged) {
-        Tell(Text(kNotChanged));
+        Tell(Text(kStringEditorNotChanged));
         return;
     }
     LoadMaterialList();
@@ -395,7 +372,8 @@ void FrmMat::cmdChangeClick() {
         listMat->setCurrentRow(row);
         listMatClick();
     }
-    TellEdited(result, kChanged, kChangeNotSaved, listed ? kMaterialGone : kChangeNotFound);
+    TellEdited(result, kStringEditorChanged, kStringEditorChangeNotSaved,
+               listed ? kMaterialGone : kStringEditorChangeNotFound);
 }
 
 void FrmMat::cmdRemoveClick() {
@@ -404,7 +382,8 @@ void FrmMat::cmdRemoveClick() {
         programFolder_, {MaterialEditKind::Remove, strSelectedLine_, {}}, reporter_);
     LoadMaterialList();
     ClearFields();
-    TellEdited(result, kRemoved, kRemoveNotSaved, listed ? kMaterialGone : kRemoveNotFound);
+    TellEdited(result, kStringEditorRemoved, kStringEditorRemoveNotSaved,
+               listed ? kMaterialGone : kStringEditorRemoveNotFound);
 }
 
 void FrmMat::closeEvent(QCloseEvent* event) {

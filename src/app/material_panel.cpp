@@ -97,10 +97,10 @@ void MaterialPanel::showUnitLabels(const QString& modulus, const QString& stress
 }
 
 void MaterialPanel::showTexts(int languageOffset) {
-    setTitle(UiText(2005 + languageOffset));
-    cmdEditMaterial->setText(UiText(2006 + languageOffset));
-    lblMaxStress->setText(UiText(2007 + languageOffset));
-    lblEmod->setText(UiText(2008 + languageOffset));
+    setTitle(UiText(kStringMaterialProperties + languageOffset));
+    cmdEditMaterial->setText(UiText(kStringMaterialButton + languageOffset));
+    lblMaxStress->setText(UiText(kStringMaximumStress + languageOffset));
+    lblEmod->setText(UiText(kStringYoungsModulus + languageOffset));
 }
 
 }  // namespace karvela

@@ -129,19 +129,19 @@ void ResultsPanel::configure() {
 }
 
 void ResultsPanel::showTexts(int languageOffset) {
-    framNoResults->setTitle(UiText(2000 + languageOffset));
-    framResults->setTitle(UiText(2031 + languageOffset));
-    framAtX->setTitle(UiText(2032 + languageOffset));
-    atXCaptions_[2]->setText(UiText(2033 + languageOffset));
-    atXCaptions_[0]->setText(UiText(2034 + languageOffset));
-    atXCaptions_[1]->setText(UiText(2035 + languageOffset));
-    framMaximum->setTitle(UiText(2036 + languageOffset));
+    framNoResults->setTitle(UiText(kStringNoResults + languageOffset));
+    framResults->setTitle(UiText(kStringResults + languageOffset));
+    framAtX->setTitle(UiText(kStringAtPositionY + languageOffset));
+    atXCaptions_[2]->setText(UiText(kStringStressAtY + languageOffset));
+    atXCaptions_[0]->setText(UiText(kStringDeflectionAtY + languageOffset));
+    atXCaptions_[1]->setText(UiText(kStringSlopeAtY + languageOffset));
+    framMaximum->setTitle(UiText(kStringMaximum + languageOffset));
     for (QLabel* position : positionCaptions_) {
-        position->setText(UiText(2037 + languageOffset));
+        position->setText(UiText(kStringPosition + languageOffset));
     }
-    maximumCaptions_[2]->setText(UiText(2040 + languageOffset));
-    maximumCaptions_[1]->setText(UiText(2041 + languageOffset));
-    maximumCaptions_[0]->setText(UiText(2042 + languageOffset));
+    maximumCaptions_[2]->setText(UiText(kStringMaximumStressCaption + languageOffset));
+    maximumCaptions_[1]->setText(UiText(kStringMaximumSlope + languageOffset));
+    maximumCaptions_[0]->setText(UiText(kStringMaximumDeflection + languageOffset));
 }
 
 void ResultsPanel::showResults(const std::array<FormattedResult, kResultFieldCount>& results) {

@@ -12,32 +12,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kSeparator = "-----";
 constexpr std::string_view kResultsSeparator = "= = = = = = = = = = = = = = = ";
 
-constexpr int kSupportLabel = 2125;
-constexpr int kPropped = 2126;
-constexpr int kCantilever = 2127;
-constexpr int kFixed = 2128;
-constexpr int kSimple = 2129;
-constexpr int kBeamCrossSection = 2130;
-constexpr int kFixedMomentOfInertia = 2131;
-constexpr int kMaximumDeflection = 2132;
-constexpr int kAtPosition = 2133;
-constexpr int kMaximumRotation = 2134;
-constexpr int kMaximumStress = 2135;
-constexpr int kDeflectionAtY = 2136;
-constexpr int kRotationAtY = 2137;
-constexpr int kStressAtY = 2138;
-constexpr int kMaterial = 2139;
-constexpr int kNotFromList = 2140;
-constexpr int kYoungsModulus = 2141;
-constexpr int kLoad = 2142;
-constexpr int kPointForce = 2143;
-constexpr int kForceAtEnd = 2144;
-constexpr int kLocalMoment = 2145;
-constexpr int kMomentAtEnd = 2146;
-constexpr int kDistributedLoad = 2147;
-constexpr int kOverLength = 2148;
-constexpr int kBeamLengthTooltip = 2029;
-
 std::string_view Text(const ReportSnapshot& snapshot, int englishId) {
     return LoadString(englishId + snapshot.languageOffset);
 }
@@ -81,17 +55,17 @@ void AddInertiaLine(std::string& out, std::string_view ix, std::string_view unit
 }
 
 void AddSupportLine(std::string& out, const ReportSnapshot& snapshot) {
-    out += Text(snapshot, kSupportLabel);
+    out += Text(snapshot, kStringReportSupport);
     const std::string_view type = snapshot.supportType;
     int word = 0;
     if (type == "SimpleSimple") {
-        word = kSimple;
+        word = kStringReportSimple;
     } else if (type == "CantFree") {
-        word = kCantilever;
+        word = kStringReportCantilever;
     } else if (type == "CantSimple") {
-        word = kPropped;
+        word = kStringReportPropped;
     } else if (type == "CantCant") {
-        word = kFixed;
+        word = kStringReportFixed;
     }
     if (word != 0) {
         out += '\t';
@@ -101,7 +75,7 @@ void AddSupportLine(std::string& out, const ReportSnapshot& snapshot) {
 }
 
 void AddCrossSectionLines(std::string& out, const ReportSnapshot& snapshot) {
-    const std::string_view label = Text(snapshot, kBeamCrossSection);
+    const std::string_view label = Text(snapshot, kStringReportCrossSection);
     switch (snapshot.crossSectionMode) {
         case ReportCrossSectionMode::StandardProfile:
             out += label;
@@ -124,10 +98,10 @@ void AddCrossSectionLines(std::string& out, const ReportSnapshot& snapshot) {
         case ReportCrossSectionMode::FixedValues:
             out += label;
             out += '\t';
-            AddLine(out, Text(snapshot, kFixedMomentOfInertia));
+            AddLine(out, Text(snapshot, kStringReportFixedMomentOfInertia));
             AddInertiaLine(out, snapshot.typedIx, snapshot.inertiaUnit);
             AddValueLine(out, "e:", snapshot.typedE.text, snapshot.typedE.unit);
-            AddValueLine(out, std::string(Text(snapshot, kBeamLengthTooltip)) + ":",
+            AddValueLine(out, std::string(Text(snapshot, kStringBeamLength)) + ":",
                          snapshot.beamLength.text, snapshot.beamLength.unit);
             break;
     }
@@ -164,24 +138,24 @@ std::string GetCrossSectionText(const ReportSnapshot& snapshot) {
 
 std::string GetMaterialText(const ReportSnapshot& snapshot) {
     std::string out;
-    out += Text(snapshot, kMaterial);
+    out += Text(snapshot, kStringReportMaterial);
     out += '\t';
     if (snapshot.materialListIndex <= 0) {
-        out += Text(snapshot, kNotFromList);
+        out += Text(snapshot, kStringReportNotFromList);
     } else {
         out += snapshot.materialName;
     }
     out += kLineEnd;
-    AddValueLine(out, Text(snapshot, kYoungsModulus), snapshot.youngsModulus.text,
+    AddValueLine(out, Text(snapshot, kStringReportYoungsModulus), snapshot.youngsModulus.text,
                  snapshot.youngsModulus.unit);
-    AddValueLine(out, Text(snapshot, kMaximumStress), snapshot.maximumStress.text,
+    AddValueLine(out, Text(snapshot, kStringReportMaximumStress), snapshot.maximumStress.text,
                  snapshot.maximumStress.unit);
     return out;
 }
 
 std::string GetLoadText(const ReportSnapshot& snapshot, int slot, int code) {
     std::string out;
-    out += Text(snapshot, kLoad);
+    out += Text(snapshot, kStringReportLoad);
     out += std::to_string(slot);
     out += ":\t";
     const LoadCaseInfo* info = FindLoadCase(code);
@@ -195,17 +169,17 @@ std::string GetLoadText(const ReportSnapshot& snapshot, int slot, int code) {
         case LoadType::M: {
             // A force and a moment differ only in their words: both sit at a1 or at the end.
             const bool force = info->kind == LoadType::P;
-            AddLine(out, Text(snapshot, force ? kPointForce : kLocalMoment));
+            AddLine(out, Text(snapshot, force ? kStringPointForce : kStringLocalMoment));
             AddValueLine(out, force ? "F:" : "M:", load.f1.text, load.f1.unit);
             if (load.a1Visible) {
                 AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
             } else {
-                AddPhraseLine(out, snapshot, force ? kForceAtEnd : kMomentAtEnd);
+                AddPhraseLine(out, snapshot, force ? kStringForceAtEnd : kStringMomentAtEnd);
             }
             break;
         }
         case LoadType::q:
-            AddLine(out, Text(snapshot, kDistributedLoad));
+            AddLine(out, Text(snapshot, kStringDistributedLoad));
             AddValueLine(out, "Q1:", load.f1.text, load.f1.unit);
             if (info->usesF2) {
                 // Linearly varying: the second intensity sits between the two distances.
@@ -216,7 +190,7 @@ std::string GetLoadText(const ReportSnapshot& snapshot, int slot, int code) {
                 AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
                 AddValueLine(out, "A2:", load.a2.text, load.a2.unit);
             } else {
-                AddPhraseLine(out, snapshot, kOverLength);
+                AddPhraseLine(out, snapshot, kStringOverLength);
             }
             break;
         default:
@@ -243,17 +217,17 @@ std::string BuildReportText(const ReportSnapshot& snapshot) {
     AddLoadSlot(out, snapshot, 3);
     AddLine(out, kResultsSeparator);
     AddLine(out, "");
-    const std::string_view atPosition = Text(snapshot, kAtPosition);
-    AddResultLine(out, Text(snapshot, kMaximumDeflection), snapshot.deflectionMax);
+    const std::string_view atPosition = Text(snapshot, kStringReportAtPosition);
+    AddResultLine(out, Text(snapshot, kStringReportMaximumDeflection), snapshot.deflectionMax);
     AddResultLine(out, atPosition, snapshot.deflectionMaxAt);
-    AddResultLine(out, Text(snapshot, kMaximumRotation), snapshot.slopeMax);
+    AddResultLine(out, Text(snapshot, kStringReportMaximumRotation), snapshot.slopeMax);
     AddResultLine(out, atPosition, snapshot.slopeMaxAt);
-    AddResultLine(out, Text(snapshot, kMaximumStress), snapshot.stressMax);
+    AddResultLine(out, Text(snapshot, kStringReportMaximumStress), snapshot.stressMax);
     AddResultLine(out, atPosition, snapshot.stressMaxAt);
     AddLine(out, "");
-    AddResultLine(out, Text(snapshot, kDeflectionAtY), snapshot.deflectionAtY);
-    AddResultLine(out, Text(snapshot, kRotationAtY), snapshot.slopeAtY);
-    AddResultLine(out, Text(snapshot, kStressAtY), snapshot.stressAtY);
+    AddResultLine(out, Text(snapshot, kStringReportDeflectionAtY), snapshot.deflectionAtY);
+    AddResultLine(out, Text(snapshot, kStringReportRotationAtY), snapshot.slopeAtY);
+    AddResultLine(out, Text(snapshot, kStringReportStressAtY), snapshot.stressAtY);
     return out;
 }
 

@@ -1,0 +1,136 @@
+#pragma once
+
+namespace karvela {
+
+// The English ids of the string table's texts that code names; the Dutch text of an id is at id +
+// 500 (see i18n/string_table.h). Each id is named here once, and callers use the names. The texts
+// of the calculation's own checks and the editor's refusal to overwrite an unread material file sit
+// in ids the table had left unused.
+
+// Main window.
+inline constexpr int kStringNoResults = 2000;
+inline constexpr int kStringNoLoadCase = 2001;
+inline constexpr int kStringSave = 2002;
+inline constexpr int kStringVisitWebsite = 2003;
+inline constexpr int kStringSendEmail = 2004;
+inline constexpr int kStringMaterialProperties = 2005;
+inline constexpr int kStringMaterialButton = 2006;
+inline constexpr int kStringMaximumStress = 2007;
+inline constexpr int kStringYoungsModulus = 2008;
+inline constexpr int kStringUnits = 2009;
+inline constexpr int kStringSiUnits = 2010;
+inline constexpr int kStringBeamCrossSection = 2011;
+inline constexpr int kStringSelectProfile = 2013;
+inline constexpr int kStringSelectCrossSection = 2015;
+inline constexpr int kStringEnterIxAndFibre = 2017;
+inline constexpr int kStringValueIx = 2018;
+inline constexpr int kStringStandardProfileOption = 2019;
+inline constexpr int kStringUserDefinedOption = 2020;
+inline constexpr int kStringLoadsAndDimensions = 2021;
+inline constexpr int kStringLoad1 = 2022;
+inline constexpr int kStringLoad2 = 2023;
+inline constexpr int kStringLoad3 = 2024;
+inline constexpr int kStringAddSecondLoad = 2025;
+inline constexpr int kStringSelectLoadCase3 = 2026;
+inline constexpr int kStringSelectLoadCase2 = 2027;
+inline constexpr int kStringBeamLength = 2029;
+inline constexpr int kStringSelectLoadCase1 = 2030;
+inline constexpr int kStringResults = 2031;
+inline constexpr int kStringAtPositionY = 2032;
+inline constexpr int kStringStressAtY = 2033;
+inline constexpr int kStringDeflectionAtY = 2034;
+inline constexpr int kStringSlopeAtY = 2035;
+inline constexpr int kStringMaximum = 2036;
+inline constexpr int kStringPosition = 2037;
+inline constexpr int kStringLeftSideIsZero = 2038;
+inline constexpr int kStringSeeLoadCase = 2039;
+inline constexpr int kStringMaximumStressCaption = 2040;
+inline constexpr int kStringMaximumSlope = 2041;
+inline constexpr int kStringMaximumDeflection = 2042;
+inline constexpr int kStringSupportType = 2043;
+inline constexpr int kStringAddThirdLoad = 2044;
+inline constexpr int kStringCopyToClipboard = 2045;
+inline constexpr int kStringShowHelp = 2046;
+inline constexpr int kStringExit = 2047;
+inline constexpr int kStringShowElasticLine = 2048;
+inline constexpr int kStringNeutralAxisDistance = 2049;
+inline constexpr int kStringNoHelpFile = 2054;
+inline constexpr int kStringErrorLogWritten = 2055;
+inline constexpr int kStringErrorLogNotWritten = 2056;
+inline constexpr int kStringSelectMaterial = 2057;
+
+// The calculation's own checks.
+inline constexpr int kStringErrorAtPosition = 2058;
+inline constexpr int kStringLengthNotPositive = 2059;
+inline constexpr int kStringResultTooLarge = 2060;
+inline constexpr int kStringErrorInLoop1 = 2061;  // loops 2 and 3 follow
+inline constexpr int kStringErrorLoadingFunctions = 2064;
+inline constexpr int kStringDataCopied = 2065;
+
+// The material editor.
+inline constexpr int kStringEditorSiUnits = 2066;
+inline constexpr int kStringEditorImperialTooltip = 2067;
+inline constexpr int kStringEditorExit = 2068;
+inline constexpr int kStringEditorChange = 2069;
+inline constexpr int kStringEditorChangeTooltip = 2070;
+inline constexpr int kStringEditorRemove = 2071;
+inline constexpr int kStringEditorRemoveTooltip = 2072;
+inline constexpr int kStringEditorAdd = 2073;
+inline constexpr int kStringEditorAddTooltip = 2074;
+inline constexpr int kStringEditorOptional = 2075;
+inline constexpr int kStringEditorCode = 2076;
+inline constexpr int kStringEditorName = 2078;
+inline constexpr int kStringEditorModulus = 2079;
+inline constexpr int kStringEditorPoisson = 2080;
+inline constexpr int kStringEditorStress = 2082;
+inline constexpr int kStringEditorAdded = 2094;
+inline constexpr int kStringEditorAddNotSaved = 2095;
+inline constexpr int kStringEditorAddFailed = 2096;
+inline constexpr int kStringEditorChanged = 2097;
+inline constexpr int kStringEditorChangeNotSaved = 2098;
+inline constexpr int kStringEditorNotChanged = 2099;
+inline constexpr int kStringEditorChangeNotFound = 2100;
+inline constexpr int kStringEditorRemoved = 2101;
+inline constexpr int kStringEditorRemoveNotSaved = 2102;
+inline constexpr int kStringEditorRemoveNotFound = 2103;
+inline constexpr int kStringEditorPoissonOutOfRange = 2104;
+inline constexpr int kStringEditorPrompt = 2105;
+inline constexpr int kStringMaterialFileNotRead = 2106;
+
+// The report.
+inline constexpr int kStringReportSupport = 2125;
+inline constexpr int kStringReportPropped = 2126;
+inline constexpr int kStringReportCantilever = 2127;
+inline constexpr int kStringReportFixed = 2128;
+inline constexpr int kStringReportSimple = 2129;
+inline constexpr int kStringReportCrossSection = 2130;
+inline constexpr int kStringReportFixedMomentOfInertia = 2131;
+inline constexpr int kStringReportMaximumDeflection = 2132;
+inline constexpr int kStringReportAtPosition = 2133;
+inline constexpr int kStringReportMaximumRotation = 2134;
+inline constexpr int kStringReportMaximumStress = 2135;
+inline constexpr int kStringReportDeflectionAtY = 2136;
+inline constexpr int kStringReportRotationAtY = 2137;
+inline constexpr int kStringReportStressAtY = 2138;
+inline constexpr int kStringReportMaterial = 2139;
+inline constexpr int kStringReportNotFromList = 2140;
+inline constexpr int kStringReportYoungsModulus = 2141;
+inline constexpr int kStringReportLoad = 2142;
+
+// Load-case descriptions, in the window's list and the report.
+inline constexpr int kStringPointForce = 2143;
+inline constexpr int kStringForceAtEnd = 2144;
+inline constexpr int kStringLocalMoment = 2145;
+inline constexpr int kStringMomentAtEnd = 2146;
+inline constexpr int kStringDistributedLoad = 2147;
+inline constexpr int kStringOverLength = 2148;
+
+// Others.
+inline constexpr int kStringHelpNotOpened = 2171;
+inline constexpr int kStringAbout = 2190;
+inline constexpr int kStringAboutPurpose = 2191;
+inline constexpr int kStringAboutLicence = 2192;
+inline constexpr int kStringAboutLibraries = 2193;
+inline constexpr int kStringElasticLineCaption = 2200;
+
+}  // namespace karvela
