@@ -385,6 +385,9 @@ void FrmKarvela::ShowResultsFrame() {
 }
 
 bool FrmKarvela::DoCalculations() {
+    if (holdingCalculations_) {
+        return false;
+    }
     if (calculating_) {
         calculationPending_ = true;
         return false;
@@ -412,6 +415,7 @@ bool FrmKarvela::DoCalculations() {
             resultsPanel_->showNoResults(QString::fromStdString(outcome.message));
         }
         shown = outcome.ok;
+        emit recalculated();
     } while (calculationPending_);
     calculating_ = false;
     return shown;

@@ -54,6 +54,7 @@ public:
     // The Results frame instead of the No-results frame.
     void ShowResultsFrame();
     // Recalculates and shows the results or the reason there are none; true when results show.
+    // While a user action holds recalculations back, only notes that one is asked for.
     bool DoCalculations();
     // The desktop without its panels, in pixels; false when it cannot be had.
     bool GetWorkArea(QRect& area) const;
@@ -92,6 +93,10 @@ public:
 
     // True while the elastic-line window is open.
     bool bElineVisible = false;
+
+signals:
+    // One scan has run, whatever its outcome.
+    void recalculated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -195,6 +200,9 @@ private:
     // user type) is run after it, so one run's results never mix with another's inputs.
     bool calculating_ = false;
     bool calculationPending_ = false;
+    // A unit switch re-reads several boxes; each would recalculate with the others still in the
+    // old units. They are held back and the switch recalculates once at its end.
+    bool holdingCalculations_ = false;
 
     SupportTypePanel* supportType_ = nullptr;
     CrossSectionPanel* crossSection_ = nullptr;

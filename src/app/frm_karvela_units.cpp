@@ -1,5 +1,6 @@
 // The window's handling of the unit choice. A switch keeps the typed numbers and reads them again
-// in the new units; only the material values are re-shown converted.
+// in the new units; only the material values are re-shown converted. Each switch recalculates
+// once, after every box is read again.
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -13,6 +14,7 @@
 namespace karvela {
 
 void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
+    holdingCalculations_ = true;
     const bool switched = system != system_;
     system_ = system;
     unitSelection_->showForceCaptions(system);
@@ -35,6 +37,9 @@ void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
     ClearResults();
     if (state_.FormLoaded) {
         ReapplyInputs();
+    }
+    holdingCalculations_ = false;
+    if (state_.FormLoaded) {
         if (RecalculationDue(state_)) {
             DoCalculations();
         }
@@ -44,11 +49,13 @@ void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
 void FrmKarvela::forceUnitChosen(units::ForceUnit force) {
     force_ = force;
     SetUnitLabels();
+    holdingCalculations_ = true;
     for (int s = 0; s < kSlotCount; ++s) {
         const auto texts = loads_->readLoadTexts(s);
         loadTextChanged(s, LoadRow::F1, texts[static_cast<int>(LoadRow::F1)]);
         loadTextChanged(s, LoadRow::F2, texts[static_cast<int>(LoadRow::F2)]);
     }
+    holdingCalculations_ = false;
     applyRecalculationRule();
 }
 

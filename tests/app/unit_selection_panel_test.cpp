@@ -1,10 +1,13 @@
 #include "app/unit_selection_panel.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/picture_box.h"
@@ -28,6 +31,39 @@ class UnitSelectionPanelTest : public GuardedWindowTest {
     Q_OBJECT
 
 private slots:
+    // Each switch reads every box again in the new units and only then recalculates: one scan,
+    // never one with some loads converted and others not.
+    void aSwitchRecalculatesOnce_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::newRow("SI to Imperial") << QStringList{"optImperial"};
+        QTest::newRow("Imperial to SI") << QStringList{"optImperial", "optSI"};
+        QTest::newRow("N to kN") << QStringList{"optKiloNewton"};
+        QTest::newRow("kN to N") << QStringList{"optKiloNewton", "optNewton"};
+    }
+
+    void aSwitchRecalculatesOnce() {
+        QFETCH(QStringList, clicks);
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        QTest::mouseClick(Find<QRadioButton>(*window, "optSimpleSimple"), Qt::LeftButton);
+        QTest::mouseClick(Find<PictureBox>(*window, "picLoadScroll1_0"), Qt::LeftButton);
+        Find<QCheckBox>(*window, "chkAddLoad2")->click();
+        Find<QCheckBox>(*window, "chkAddLoad3")->click();
+        QTest::mouseClick(Find<PictureBox>(*window, "picLoadScroll2_2"), Qt::LeftButton);
+        QTest::mouseClick(Find<PictureBox>(*window, "picLoadScroll3_3"), Qt::LeftButton);
+        Retype(Find<QLineEdit>(*window, "txtLoad1_0"), "1000");
+        Retype(Find<QLineEdit>(*window, "txtLoad1_1"), "300");
+        Retype(Find<QLineEdit>(*window, "txtLoad1_2"), "2");
+        window->setStiffness(210e9, 1e-6, 1e-5);
+        for (int c = 0; c + 1 < clicks.size(); ++c) {
+            Find<QRadioButton>(*window, clicks[c])->click();
+        }
+        QSignalSpy scans(window.get(), &FrmKarvela::recalculated);
+        Find<QRadioButton>(*window, clicks.last())->click();
+        QCOMPARE(scans.count(), 1);
+        QVERIFY(!Find<QGroupBox>(*window, "framResults")->isHidden());
+    }
+
     void typedNumbersAreReadAgainInTheNewUnits() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
