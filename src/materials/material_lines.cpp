@@ -90,6 +90,11 @@ std::optional<std::string> BuildMaterialLine(const MaterialFields& fields, units
         if (c == ',') {
             c = '.';
         }
+        // A pasted line break or other control character would split the line or make the file
+        // one the reader refuses; a blank stands in for it.
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = ' ';
+        }
     }
     for (char& c : line) {
         if (c == ';') {

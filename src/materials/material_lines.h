@@ -25,6 +25,7 @@ enum class MaterialLineFormat { General, FourDecimals };
 // The file line for the fields: name, code, E in GPa, Poisson's ratio as typed, stress in MPa.
 // Every comma becomes a point (decimal commas, but also commas typed in a name) and every
 // semicolon becomes the field separator, so a semicolon typed in a field splits the line.
+// Control characters (a pasted line break, a tab) become blanks.
 // Nothing when the modulus or stress text is not a number; an empty one counts as 0.
 std::optional<std::string> BuildMaterialLine(const MaterialFields& fields, units::UnitSystem system,
                                              MaterialLineFormat format, char decimalSeparator);
