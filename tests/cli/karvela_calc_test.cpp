@@ -167,6 +167,11 @@ TEST(KarvelaCalc, BadInputExitsWithTwoAndNamesCaseAndField) {
          "case 0: loads: more than 100 elements"},
         {"NUL byte inside a case", "[" + Cantilever().dump() + std::string(1, '\0') + "]",
          "NUL byte at byte offset"},
+        // A name from the input is quoted in the message; its line break must not split it.
+        {"support name with a line break", R"({"support":"Cant\nFree","E":1,"Ix":1,"L":1})",
+         "unknown support \"Cant\\nFree\""},
+        {"field name with a control character", R"({"support":"CantFree","x\u0001":1})",
+         "x\\u0001: unknown field"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
