@@ -61,6 +61,10 @@ void ButtonsPanel::showTexts(int languageOffset) {
     cmdHelp->setToolTip(UiText(kStringShowHelp + languageOffset));
     cmdExit->setToolTip(UiText(kStringExit + languageOffset));
     cmdShowEline->setToolTip(UiText(kStringShowElasticLine + languageOffset));
+    // The buttons show pictures only: a screen reader says what the tooltip says.
+    for (QPushButton* button : {cmdShowEline, cmdCopyClipboard, cmdHelp, cmdExit}) {
+        button->setAccessibleName(button->toolTip());
+    }
 }
 
 }  // namespace karvela

@@ -54,6 +54,8 @@ void FooterPanel::loadPictures() {
 void FooterPanel::showTexts(int languageOffset) {
     picWWW->setToolTip(UiText(kStringVisitWebsite + languageOffset));
     picMail->setToolTip(UiText(kStringSendEmail + languageOffset));
+    picWWW->setAccessibleName(picWWW->toolTip());
+    picMail->setAccessibleName(picMail->toolTip());
     lblQuendal->setToolTip(UiText(kStringAbout + languageOffset));
 }
 

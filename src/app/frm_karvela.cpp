@@ -153,6 +153,7 @@ void FrmKarvela::FillListBoxes() {
 void FrmKarvela::showTexts() {
     const int offset = languageOffset_;
     supportType_->showCaption(UiText(kStringSupportType + offset));
+    supportType_->describe(offset);
     crossSection_->showTexts(offset);
     material_->showTexts(offset);
     unitSelection_->showTexts(offset);

@@ -5,6 +5,7 @@
 
 #include "app/frame_geometry.h"
 #include "app/picture_box.h"
+#include "app/ui_text.h"
 
 namespace karvela {
 
@@ -96,6 +97,36 @@ Support SupportTypePanel::readSupportType() const {
 
 void SupportTypePanel::showCaption(const QString& caption) {
     setTitle(caption);
+}
+
+void SupportTypePanel::describe(int languageOffset) {
+    // The report's words for the supports; the Dutch ones end a sentence there.
+    const auto word = [languageOffset](int id) {
+        QString text = UiText(id + languageOffset).trimmed();
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
+        return text;
+    };
+    for (const Option& option : options()) {
+        int id = kStringReportSimple;
+        switch (option.support) {
+            case Support::CantFree:
+                id = kStringReportCantilever;
+                break;
+            case Support::CantSimple:
+                id = kStringReportPropped;
+                break;
+            case Support::CantCant:
+                id = kStringReportFixed;
+                break;
+            default:
+                break;
+        }
+        option.button->setAccessibleName(word(id));
+        option.picture->setAccessibleName(word(id));
+    }
+    picXcoordinaat->setAccessibleName(word(kStringAtPositionY));
 }
 
 }  // namespace karvela

@@ -22,6 +22,9 @@ public:
     void chooseSupportType(Support support);
     Support readSupportType() const;
     void showCaption(const QString& caption);
+    // Names each option and its picture, and the position picture, in the language, so a screen
+    // reader says which support it is: the options carry no text of their own.
+    void describe(int languageOffset);
     // The support pictures and "YCOORDINAAT".
     void loadPictures();
 

@@ -1,5 +1,6 @@
 #include "app/picture_strip_keys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
@@ -155,6 +156,38 @@ private slots:
                 QVERIFY(!picture->accessibleDescription().isEmpty());
             }
         }
+    }
+
+    // Pictures outside the strips and buttons that show only a picture: each visible one has a
+    // name in the window's language (the support options have no text of their own).
+    void everyPictureAndPictureButtonHasAName_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("cantilever");
+        QTest::newRow("English") << 0 << "Cantilever";
+        QTest::newRow("Dutch") << 1 << "Aan 1 zijde ingeklemd";
+    }
+
+    void everyPictureAndPictureButtonHasAName() {
+        QFETCH(int, language);
+        QFETCH(QString, cantilever);
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        ChooseLanguage(*window, language);
+        QCOMPARE(Find<QRadioButton>(*window, "optCantFree")->accessibleName(), cantilever);
+        QCOMPARE(Find<PictureBox>(*window, "picCantFree")->accessibleName(), cantilever);
+        QStringList unnamed;
+        for (const PictureBox* picture : window->findChildren<PictureBox*>()) {
+            if (picture->isVisibleTo(window.get()) && picture->accessibleName().isEmpty()) {
+                unnamed << picture->objectName();
+            }
+        }
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(window.get()) && button->text().isEmpty() &&
+                button->accessibleName().isEmpty()) {
+                unnamed << button->objectName();
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     }
 };
 
