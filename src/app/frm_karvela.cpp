@@ -10,11 +10,14 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "analysis/load_cases.h"
 #include "analysis/result_format.h"
 #include "app/buttons_panel.h"
 #include "app/caption_fit.h"
+#include "app/cross_section_panel.h"
 #include "app/footer_panel.h"
 #include "app/frame_geometry.h"
 #include "app/loads_panel.h"
@@ -373,7 +376,61 @@ void FrmKarvela::applyRecalculationRule() {
     ClearResults();
     if (RecalculationDue(state_)) {
         DoCalculations();
+    } else if (state_.FormLoaded) {
+        if (const std::optional<QString> unusable = unusableInput()) {
+            resultsPanel_->showNoResults(*unusable);
+        }
     }
+}
+
+std::optional<QString> FrmKarvela::unusableInput() const {
+    // In base units: the typed number times its unit, or through the load's own conversion.
+    const auto overflows = [this](const QString& text, const auto& toBase) {
+        const TypedNumber typed = readNumber(text);
+        return typed && !std::isfinite(toBase(*typed));
+    };
+    const auto times = [](std::optional<double> factor) {
+        return [factor](double typed) { return typed * factor.value_or(1.0); };
+    };
+    const EntryUnits units = entryUnits();
+    std::vector<QString> texts;
+    const auto check = [&](const QString& text, const auto& toBase) {
+        if (overflows(text, toBase)) {
+            texts.push_back(text);
+        }
+    };
+    check(material_->txtEmod->text(),
+          times(units::UnitFactor(system_ == units::UnitSystem::SI ? "GPa" : "ksi")));
+    check(loads_->readLength(), times(units.length));
+    check(loads_->readPosition(), times(units.length));
+    for (int s = 0; s < kSlotCount; ++s) {
+        if (state_.loadCase(s) == 0) {
+            continue;
+        }
+        const auto boxes = loads_->readLoadTexts(s);
+        const LoadType kind = state_.slot[s].LoadKind;
+        check(boxes[static_cast<int>(LoadRow::A1)], times(units.length));
+        check(boxes[static_cast<int>(LoadRow::A2)], times(units.length));
+        for (const LoadRow row : {LoadRow::F1, LoadRow::F2}) {
+            check(boxes[static_cast<int>(row)], [kind, &units](double typed) {
+                return LoadValueInBase(kind, typed, units.load);
+            });
+        }
+    }
+    if (crossSection_->readMode() == CrossSectionChoice::FixedValues) {
+        const QString ix = crossSection_->txtIyFixed->text();
+        const auto ixFactor = units::UnitFactor(system_ == units::UnitSystem::SI ? "cm4" : "in4");
+        check(ix, times(ixFactor));
+        const TypedNumber e = readNumber(crossSection_->txteFixed->text());
+        // Ix / e can leave the range when both are in it.
+        check(ix, [&](double typed) {
+            return e && *e > 0.0 ? typed * ixFactor.value_or(1.0) / (*e * units.length) : 0.0;
+        });
+    }
+    if (texts.empty()) {
+        return std::nullopt;
+    }
+    return UiText(kStringNumberTooLarge + languageOffset_).arg(texts.front());
 }
 
 void FrmKarvela::ClearResults() {
@@ -401,6 +458,11 @@ bool FrmKarvela::DoCalculations() {
         // The scan reads a copy: an input changed while a message from inside the scan is shown
         // waits for the next run instead of reaching this one half-way.
         const BeamState scanned = state_;
+        if (const std::optional<QString> unusable = unusableInput()) {
+            resultsPanel_->showNoResults(*unusable);
+            shown = false;
+            continue;
+        }
         ScanOptions options;
         options.texts = &analysisTexts_;
         options.decimalSeparator = environment_.decimalSeparator;

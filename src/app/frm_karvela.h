@@ -188,6 +188,11 @@ private:
     // passing over it in silence; false when it did.
     bool readValue(double& target, const char* unit, const QString& text, const char* procedure,
                    const char* position) const;
+    // The message for the first box in use whose number cannot be calculated with (it reads, but
+    // in base units it leaves a double's range: 1e308 GPa, a load of 1e308 N/mm). Such a box
+    // keeps or zeroes its value in the state, so results would belong to other inputs: none are
+    // shown while the message is.
+    std::optional<QString> unusableInput() const;
 
     WindowEnvironment environment_;
     BeamState state_;

@@ -101,6 +101,7 @@ void FrmKarvela::takeFixedSection(const char* procedure) {
         const double zx = cross_.dblIxFixed / cross_.dbleFixed;
         if (!std::isfinite(zx)) {
             reportOverflow(procedure, "2");
+            applyRecalculationRule();  // no results beside values that cannot be used
             return;
         }
         cross_.dblZxFixed = zx;
@@ -115,6 +116,7 @@ void FrmKarvela::takeFixedSection(const char* procedure) {
 void FrmKarvela::iyFixedChanged(const QString& text) {
     if (!readValue(cross_.dblIxFixed, system_ == units::UnitSystem::SI ? "cm4" : "in4", text,
                    "txtIyFixed_Change", "1")) {
+        applyRecalculationRule();
         return;
     }
     takeFixedSection("txtIyFixed_Change");

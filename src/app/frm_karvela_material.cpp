@@ -63,6 +63,7 @@ void FrmKarvela::listMat_Click(int row) {
 void FrmKarvela::txtEmod_Change(const QString& text) {
     if (!readValue(state_.E, system_ == units::UnitSystem::SI ? "GPa" : "ksi", text,
                    "txtEmod_Change", "1")) {
+        applyRecalculationRule();  // no results beside a modulus that cannot be used
         return;
     }
     if (material_->bEmodTyped && material_->listMat->count() > 0) {

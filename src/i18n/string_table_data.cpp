@@ -112,6 +112,8 @@ constexpr StringTableRow kRows[] = {
      "material. Nothing was saved; the list now shows the file as it is.",
      "Het materiaalbestand is door een ander programma gewijzigd en bevat het gekozen materiaal "
      "niet meer. Er is niets opgeslagen; de lijst toont nu het bestand zoals het is."},
+    {2108, "The number %1 is too large to calculate with. Type a smaller value.",
+     "Met het getal %1 kan niet gerekend worden: het is te groot. Typ een kleinere waarde."},
     {2125, "Support:", "Support:"},
     {2126, "Propped", "Propped."},
     {2127, "Cantilever", "Aan 1 zijde ingeklemd."},

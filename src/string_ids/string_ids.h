@@ -96,6 +96,8 @@ inline constexpr int kStringEditorRemoveNotFound = 2103;
 inline constexpr int kStringEditorPoissonOutOfRange = 2104;
 inline constexpr int kStringEditorPrompt = 2105;
 inline constexpr int kStringMaterialFileNotRead = 2106;
+// "%1" is the box's text.
+inline constexpr int kStringNumberTooLarge = 2108;
 
 // The report.
 inline constexpr int kStringReportSupport = 2125;

@@ -241,6 +241,40 @@ private slots:
         const QString path = QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/frmKarvela.png");
         QVERIFY(window->grab().save(path));
     }
+
+    // A number that cannot be calculated with (in base units it leaves a double's range) shows
+    // no results, with a message saying which, never the results of the inputs before it. Typing
+    // cannot make such a number (no "e" key); a paste once did, a settings file still can.
+    void anUnusableNumberShowsNoResults() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        const auto* results = Find<QGroupBox>(*window, "framResults");
+        const auto* noResults = Find<QGroupBox>(*window, "framNoResults");
+        const auto* reason = Find<QLabel>(*window, "lblNoResults");
+        QVERIFY(!results->isHidden());
+        auto* modulus = Find<QLineEdit>(*window, "txtEmod");
+        modulus->setText(QStringLiteral("1e308"));
+        QVERIFY(results->isHidden() && !noResults->isHidden());
+        QCOMPARE(reason->text(),
+                 QStringLiteral("The number 1e308 is too large to calculate with. Type a smaller "
+                                "value."));
+        QVERIFY(Find<QLabel>(*window, "lblDeflectionMaxResult")->text().isEmpty());
+        Retype(modulus, QStringLiteral("210"));
+        QVERIFY(!results->isHidden() && noResults->isHidden());
+
+        // A distributed load of 1e308 N/mm once became 0 in silence.
+        Find<QScrollBar>(*window, "VScrollLoad1")->setValue(1);
+        QTest::mouseClick(Find<PictureBox>(*window, "picLoadScroll1_3"), Qt::LeftButton);
+        QCOMPARE(window->beamState().LoadCase1, 705);
+        auto* load = Find<QLineEdit>(*window, "txtLoad1_0");
+        Retype(load, QStringLiteral("2"));
+        QVERIFY(!results->isHidden());
+        load->setText(QStringLiteral("1e308"));
+        QVERIFY(results->isHidden() && !noResults->isHidden());
+        QVERIFY(reason->text().contains(QStringLiteral("1e308")));
+        Retype(load, QStringLiteral("2"));
+        QVERIFY(!results->isHidden());
+    }
 };
 
 KARVELA_GUI_TEST(FrmKarvelaTest);
