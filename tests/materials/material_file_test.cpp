@@ -6,7 +6,7 @@
 #include <string>
 
 #include "persistence/temporary_folder.h"
-#include "support/special_files.h"
+#include "support/file_nodes.h"
 
 namespace karvela {
 namespace {
@@ -70,12 +70,12 @@ TEST(MaterialFile, AFileThatWasNotReadIsNeverOverwritten) {
 // by a save that was not told so on loading (the link may have been made after the list was
 // read). The thing it points to stays what it was.
 TEST(MaterialFile, ALinkToAnythingButARegularFileIsNeverReplaced) {
-    using testing::SpecialKind;
-    for (const SpecialKind kind : {SpecialKind::CharacterDevice, SpecialKind::Fifo,
-                                   SpecialKind::Socket, SpecialKind::Folder}) {
-        SCOPED_TRACE(testing::SpecialKindName(kind));
+    using testing::NodeKind;
+    for (const NodeKind kind :
+         {NodeKind::CharacterDevice, NodeKind::Fifo, NodeKind::Socket, NodeKind::Folder}) {
+        SCOPED_TRACE(testing::NodeKindName(kind));
         TemporaryFolder folder;
-        if (!testing::MakeSpecial(folder / "target", kind)) {
+        if (!testing::MakeNode(folder / "target", kind)) {
             continue;  // a device node needs root
         }
         std::filesystem::create_symlink(folder / "target", folder / "MatList.csv");
@@ -88,7 +88,7 @@ TEST(MaterialFile, ALinkToAnythingButARegularFileIsNeverReplaced) {
             SaveMaterialList(folder.path(), "Steel,,210,,235", MaterialFileState::Read, &reporter),
             MaterialSaveResult::Failed);
         EXPECT_EQ(reporter.records.size(), 1u);
-        EXPECT_TRUE(testing::IsSpecial(folder / "target", kind));
+        EXPECT_TRUE(testing::IsNode(folder / "target", kind));
         EXPECT_TRUE(std::filesystem::is_symlink(folder / "MatList.csv"));
         EXPECT_EQ(folder.Entries().size(), 2u);
     }

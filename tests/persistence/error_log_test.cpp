@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "persistence/temporary_folder.h"
-#include "support/special_files.h"
+#include "support/file_nodes.h"
 
 namespace karvela {
 namespace {
@@ -199,11 +199,11 @@ constexpr const char* kNotWritten = "Could not write error message in 'My Docume
 // The log named through a link to a device or a pipe nobody reads: the program must neither
 // write to it, nor turn it into a file, nor wait for a reader (which froze the window).
 TEST_F(ErrorLog, ALinkToADeviceOrAPipeIsLeftAloneAndNothingWaits) {
-    using testing::SpecialKind;
+    using testing::NodeKind;
     int made = 0;
-    for (const SpecialKind kind : {SpecialKind::Fifo, SpecialKind::CharacterDevice}) {
+    for (const NodeKind kind : {NodeKind::Fifo, NodeKind::CharacterDevice}) {
         TemporaryFolder folder;
-        if (!testing::MakeSpecial(folder / "target", kind)) {
+        if (!testing::MakeNode(folder / "target", kind)) {
             continue;
         }
         ++made;
@@ -213,9 +213,9 @@ TEST_F(ErrorLog, ALinkToADeviceOrAPipeIsLeftAloneAndNothingWaits) {
         alarm(20);  // a log that waits for a reader ends the run instead of stalling it
         log.Report(LengthRecord());
         alarm(0);
-        EXPECT_TRUE(testing::IsSpecial(folder / "target", kind)) << SpecialKindName(kind);
+        EXPECT_TRUE(testing::IsNode(folder / "target", kind)) << NodeKindName(kind);
         EXPECT_TRUE(fs::is_symlink(folder / "ErrorKarvela.log"));
-        EXPECT_EQ(messages, std::vector<std::string>{kNotWritten}) << SpecialKindName(kind);
+        EXPECT_EQ(messages, std::vector<std::string>{kNotWritten}) << NodeKindName(kind);
     }
     EXPECT_GT(made, 0);
 }

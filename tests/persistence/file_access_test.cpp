@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "persistence/temporary_folder.h"
-#include "support/special_files.h"
+#include "support/file_nodes.h"
 
 namespace karvela {
 namespace {
@@ -180,17 +180,17 @@ TEST_F(FileAccess, OutputThroughALinkReplacesTheFileInItsOwnFolder) {
 
 // Only a regular file is ever replaced or appended to. A device, pipe, socket or folder, named
 // directly or through a link, is refused, logged and left exactly as it was.
-struct SpecialCase {
-    testing::SpecialKind kind;
+struct NodeCase {
+    testing::NodeKind kind;
     WriteMode mode;
     bool throughLink;
 };
 
 TEST_F(FileAccess, NeverWritesToAnythingButARegularFile) {
-    using testing::SpecialKind;
-    std::vector<SpecialCase> cases;
-    for (const SpecialKind kind : {SpecialKind::CharacterDevice, SpecialKind::Fifo,
-                                   SpecialKind::Socket, SpecialKind::Folder}) {
+    using testing::NodeKind;
+    std::vector<NodeCase> cases;
+    for (const NodeKind kind :
+         {NodeKind::CharacterDevice, NodeKind::Fifo, NodeKind::Socket, NodeKind::Folder}) {
         for (const WriteMode mode : {WriteMode::Output, WriteMode::Append}) {
             for (const bool throughLink : {true, false}) {
                 cases.push_back({kind, mode, throughLink});
@@ -198,13 +198,13 @@ TEST_F(FileAccess, NeverWritesToAnythingButARegularFile) {
         }
     }
     int made = 0;
-    for (const SpecialCase& c : cases) {
-        const std::string name = std::string(testing::SpecialKindName(c.kind)) + ", " +
+    for (const NodeCase& c : cases) {
+        const std::string name = std::string(testing::NodeKindName(c.kind)) + ", " +
                                  std::string(WriteModeName(c.mode)) +
                                  (c.throughLink ? ", through a link" : ", named directly");
         TemporaryFolder scratch;
         const fs::path special = scratch / "special";
-        if (!testing::MakeSpecial(special, c.kind)) {
+        if (!testing::MakeNode(special, c.kind)) {
             continue;  // a device node needs root
         }
         ++made;
@@ -215,10 +215,10 @@ TEST_F(FileAccess, NeverWritesToAnythingButARegularFile) {
         }
         // A reader on the pipe, so that a write that wrongly opens it does not wait for one.
         const int reader =
-            c.kind == SpecialKind::Fifo ? ::open(special.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            c.kind == NodeKind::Fifo ? ::open(special.c_str(), O_RDONLY | O_NONBLOCK) : -1;
         RecordingReporter log;
         EXPECT_FALSE(WriteFileToDisk(name_to_write, c.mode, "new", &log)) << name;
-        EXPECT_TRUE(testing::IsSpecial(special, c.kind)) << name;
+        EXPECT_TRUE(testing::IsNode(special, c.kind)) << name;
         EXPECT_EQ(fs::is_symlink(name_to_write), c.throughLink) << name;
         EXPECT_EQ(scratch.Entries().size(), c.throughLink ? 2u : 1u) << name;
         if (reader >= 0) {
@@ -237,13 +237,13 @@ TEST_F(FileAccess, NeverWritesToAnythingButARegularFile) {
 // A pipe with nobody reading it: opening it for writing the ordinary way waits for ever.
 TEST_F(FileAccess, AnAppendToAPipeNobodyReadsNeitherWaitsNorWrites) {
     const fs::path pipe = folder / "pipe";
-    ASSERT_TRUE(testing::MakeSpecial(pipe, testing::SpecialKind::Fifo));
+    ASSERT_TRUE(testing::MakeNode(pipe, testing::NodeKind::Fifo));
     fs::create_symlink(pipe, folder / "ErrorKarvela.log");
     alarm(20);  // a hang ends the test run instead of stalling it
     const bool written = WriteFileToDisk(folder / "ErrorKarvela.log", WriteMode::Append, "x");
     alarm(0);
     EXPECT_FALSE(written);
-    EXPECT_TRUE(testing::IsSpecial(pipe, testing::SpecialKind::Fifo));
+    EXPECT_TRUE(testing::IsNode(pipe, testing::NodeKind::Fifo));
 }
 
 // A real full file system: an append that does not fit leaves nothing of itself behind.

@@ -6,7 +6,7 @@
 
 #include "persistence/settings_scrambler.h"
 #include "persistence/temporary_folder.h"
-#include "support/special_files.h"
+#include "support/file_nodes.h"
 
 namespace karvela {
 namespace {
@@ -54,27 +54,27 @@ TEST(SettingsFile, ClosingWithSavingOffOnlyClearsTheStoredSaveFlag) {
 // A Settings.dat that links to a device node once turned the device into a small regular file.
 TEST(SettingsFile, ALinkToADeviceIsNeverReplaced) {
     TemporaryFolder folder;
-    if (!testing::MakeSpecial(folder / "device", testing::SpecialKind::CharacterDevice)) {
+    if (!testing::MakeNode(folder / "device", testing::NodeKind::CharacterDevice)) {
         GTEST_SKIP() << "making a device node needs root";
     }
     std::filesystem::create_symlink(folder / "device", folder / "Settings.dat");
     EXPECT_FALSE(StoreSettings(folder.path(), Window(true), nullptr));
-    EXPECT_TRUE(testing::IsSpecial(folder / "device", testing::SpecialKind::CharacterDevice));
+    EXPECT_TRUE(testing::IsNode(folder / "device", testing::NodeKind::CharacterDevice));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "Settings.dat"));
     EXPECT_EQ(folder.Entries().size(), 2u);
 }
 
 // The same for a link to a pipe (which must not block the close either), a socket or a folder.
 TEST(SettingsFile, ALinkToAPipeSocketOrFolderIsNeverReplaced) {
-    using testing::SpecialKind;
-    for (const SpecialKind kind : {SpecialKind::Fifo, SpecialKind::Socket, SpecialKind::Folder}) {
-        SCOPED_TRACE(testing::SpecialKindName(kind));
+    using testing::NodeKind;
+    for (const NodeKind kind : {NodeKind::Fifo, NodeKind::Socket, NodeKind::Folder}) {
+        SCOPED_TRACE(testing::NodeKindName(kind));
         TemporaryFolder folder;
-        ASSERT_TRUE(testing::MakeSpecial(folder / "target", kind));
+        ASSERT_TRUE(testing::MakeNode(folder / "target", kind));
         std::filesystem::create_symlink(folder / "target", folder / "Settings.dat");
         EXPECT_EQ(LoadSettingsText(folder.path(), nullptr), "");
         EXPECT_FALSE(StoreSettings(folder.path(), Window(true), nullptr));
-        EXPECT_TRUE(testing::IsSpecial(folder / "target", kind));
+        EXPECT_TRUE(testing::IsNode(folder / "target", kind));
         EXPECT_TRUE(std::filesystem::is_symlink(folder / "Settings.dat"));
         EXPECT_EQ(folder.Entries().size(), 2u);
     }

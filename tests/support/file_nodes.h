@@ -16,17 +16,17 @@ namespace karvela::testing {
 
 // The kinds of names a user's folder can hold besides regular files. Tests make real ones in a
 // scratch folder: a link to such a thing is what a careless or hostile setup leaves behind.
-enum class SpecialKind { CharacterDevice, Fifo, Socket, Folder };
+enum class NodeKind { CharacterDevice, Fifo, Socket, Folder };
 
-inline const char* SpecialKindName(SpecialKind kind) {
+inline const char* NodeKindName(NodeKind kind) {
     switch (kind) {
-        case SpecialKind::CharacterDevice:
+        case NodeKind::CharacterDevice:
             return "character device";
-        case SpecialKind::Fifo:
+        case NodeKind::Fifo:
             return "FIFO";
-        case SpecialKind::Socket:
+        case NodeKind::Socket:
             return "socket";
-        case SpecialKind::Folder:
+        case NodeKind::Folder:
             break;
     }
     return "folder";
@@ -34,13 +34,13 @@ inline const char* SpecialKindName(SpecialKind kind) {
 
 // Makes `path` of the given kind. The device is a copy of the null device (1, 3), harmless
 // should anything write to it; making one needs root. False when the system refuses.
-inline bool MakeSpecial(const std::filesystem::path& path, SpecialKind kind) {
+inline bool MakeNode(const std::filesystem::path& path, NodeKind kind) {
     switch (kind) {
-        case SpecialKind::CharacterDevice:
+        case NodeKind::CharacterDevice:
             return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-        case SpecialKind::Fifo:
+        case NodeKind::Fifo:
             return ::mkfifo(path.c_str(), 0666) == 0;
-        case SpecialKind::Socket: {
+        case NodeKind::Socket: {
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
             if (path.native().size() >= sizeof address.sun_path) {
@@ -56,26 +56,26 @@ inline bool MakeSpecial(const std::filesystem::path& path, SpecialKind kind) {
             }
             return bound;
         }
-        case SpecialKind::Folder:
+        case NodeKind::Folder:
             break;
     }
     return std::filesystem::create_directory(path);
 }
 
 // Whether `path` (not following links) is still of the given kind.
-inline bool IsSpecial(const std::filesystem::path& path, SpecialKind kind) {
+inline bool IsNode(const std::filesystem::path& path, NodeKind kind) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
         return false;
     }
     switch (kind) {
-        case SpecialKind::CharacterDevice:
+        case NodeKind::CharacterDevice:
             return S_ISCHR(info.st_mode) && info.st_rdev == makedev(1, 3);
-        case SpecialKind::Fifo:
+        case NodeKind::Fifo:
             return S_ISFIFO(info.st_mode);
-        case SpecialKind::Socket:
+        case NodeKind::Socket:
             return S_ISSOCK(info.st_mode);
-        case SpecialKind::Folder:
+        case NodeKind::Folder:
             break;
     }
     return S_ISDIR(info.st_mode);
