@@ -200,12 +200,12 @@ bool BeamPolynomial::Build(std::span<const SlotSolution> slots, double EI, doubl
     pointCount_ = 0;
     L_ = 0.0;
     finite_ = false;
-    if (!(EI > 0.0) || !(L > 0.0) || slots.size() > static_cast<std::size_t>(kSlotCount)) {
+    if (!(EI > 0.0) || !(L > 0.0) || slots.size() > static_cast<std::size_t>(kMaxSlots)) {
         return false;
     }
     L_ = L;
     const double inverseEI = 1.0 / EI;
-    std::array<SlotTerms, kSlotCount> terms;
+    std::array<SlotTerms, kMaxSlots> terms;
     int count = 0;
     points_[count++] = 0.0;
     for (std::size_t s = 0; s < slots.size(); ++s) {

@@ -50,8 +50,10 @@ bool SolveSlot(int code, const LoadSlot& entered, double EI, Support support,
 // counts as passed at its own position, and the mirror image of a load at L counts at x = 0.
 class BeamPolynomial {
 public:
+    // The three slots and the self-weight.
+    static constexpr int kMaxSlots = kSlotCount + 1;
     // 0, L, and per slot at most four load positions and their four mirror images.
-    static constexpr int kMaxPoints = 2 + kSlotCount * 8;
+    static constexpr int kMaxPoints = 2 + kMaxSlots * 8;
 
     // False, with the polynomial left empty, when EI <= 0 or L <= 0.
     bool Build(std::span<const SlotSolution> slots, double EI, double L);

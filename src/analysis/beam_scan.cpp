@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/input_check.h"
+#include "analysis/load_cases.h"
 #include "analysis/loading_functions.h"
 #include "analysis/point_evaluation.h"
 #include "errors/error_report.h"
@@ -312,6 +313,18 @@ __attribute__((target_clones("avx2", "default"))) LineMaxima ScanBeam(const Beam
     return maxima;
 }
 
+// The self-weight as a slot of its own: the uniform load over the whole span of these supports,
+// with the position Y of the entered slots.
+LoadSlot SelfWeightSlot(const BeamState& state, int code) {
+    LoadSlot slot;
+    slot.LoadKind = LoadType::q;
+    slot.L = state.slot[0].L;
+    slot.X = state.slot[0].X;
+    slot.Q1 = state.selfWeight;
+    setLoadCaseVars(code, LoadType::q, slot);
+    return slot;
+}
+
 ScanOutcome Failure(std::string message) {
     return {false, std::move(message)};
 }
@@ -345,7 +358,7 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
         return Failure(texts.resultTooLarge);
     }
 
-    std::array<SlotSolution, kSlotCount> solutions;
+    std::array<SlotSolution, BeamPolynomial::kMaxSlots> solutions;
     int active = 0;
     for (int s = 0; s < kSlotCount; ++s) {
         const int code = state.loadCase(s);
@@ -362,6 +375,14 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
         // The value at Y cannot be evaluated before the beam's start.
         if (solution.slot.X < 0.0) {
             return Failure(texts.errorAtPosition + slotSuffix);
+        }
+        ++active;
+    }
+    if (state.selfWeight != 0.0) {
+        const int code = UniformOverLengthCase(state.SupportType);
+        if (code == 0 || !SolveSlot(code, SelfWeightSlot(state, code), EI, state.SupportType,
+                                    solutions[active])) {
+            return Failure(texts.lengthNotPositive);
         }
         ++active;
     }

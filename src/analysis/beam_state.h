@@ -62,9 +62,12 @@ struct BeamState {
     std::int16_t LoadCase2 = 0;
     std::int16_t LoadCase3 = 0;
     std::array<LoadSlot, kSlotCount> slot{};
-    double E = 0.0;           // Pa
-    double Ix = 0.0;          // m^4, of the active cross-section mode
-    double Zx = 0.0;          // m^3, Ix over the distance to the farthest fibre
+    double E = 0.0;   // Pa
+    double Ix = 0.0;  // m^4, of the active cross-section mode
+    double Zx = 0.0;  // m^3, Ix over the distance to the farthest fibre
+    // N/m, downward: the beam's own weight as a uniform load over the whole span, calculated
+    // beside the three slots. 0 (the default) leaves every result as the slots alone give it.
+    double selfWeight = 0.0;
     bool FormLoaded = false;  // no input handler recalculates while false
 
     // Load-case code of slot index 0..2.

@@ -200,6 +200,15 @@ bool StoreLoadValue(LoadSlot& slot, double value, LoadType kind, LoadBox which) 
     return true;
 }
 
+std::int16_t UniformOverLengthCase(Support support) {
+    for (const LoadCaseInfo& info : LoadCasesOf(support)) {
+        if (info.fullLength && info.uniform) {
+            return info.code;
+        }
+    }
+    return 0;
+}
+
 void setLoadCaseVars(int code, LoadType /*kind*/, LoadSlot& slot) {
     if (code == 0) {
         slot.dblA1 = slot.dblA2 = 0.0;

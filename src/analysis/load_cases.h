@@ -35,6 +35,9 @@ std::span<const LoadCaseInfo> LoadCasesOf(Support support);
 // Null for a code outside the catalogue (0 included).
 const LoadCaseInfo* FindLoadCase(int code);
 
+// The code of the uniform load over the whole beam on these supports; 0 for Support::None.
+std::int16_t UniformOverLengthCase(Support support);
+
 // Sets kind to the load kind of the code; a code outside the catalogue leaves kind as it was.
 void GetLoadKind(int code, LoadType& kind);
 

@@ -217,6 +217,73 @@ TEST(Scan, MirroredValueAtYZeroIsEvaluatedAtL) {
     EXPECT_NEAR_REL(atEnd.dblSlopeY, atEnd.dblSlopeLine[2000], 1e-12);
 }
 
+// The self-weight is a uniform load over the whole span beside the slots: the same beam with that
+// load typed into a free slot gives the same lines, maxima and values at Y. With three slots in
+// use the self-weight is a fourth load.
+TEST(Scan, SelfWeightIsAUniformLoadOverTheWholeSpan) {
+    struct Row {
+        Support support;
+        std::int16_t uniformCode;
+        std::vector<TypedLoad> loads;
+    };
+    const double weight = 301.0;  // N/m
+    const std::vector<Row> rows = {
+        {Support::SimpleSimple, 907, {{901, 0.7, 0, 1000.0}}},
+        {Support::CantFree, 705, {{701, 0, 0, 1000.0}}},
+        {Support::CantSimple, 805, {{804, 0.4, 0, -50.0}}},
+        {Support::CantCant, 603, {{601, 0.3, 0, 1000.0}, {605, 0.2, 0.5, 40.0}}},
+        {Support::SimpleSimple, 907, {{901, 0.2, 0, 10.0}, {902, 0.1, 0, 5.0}, {904, 0.6, 0, 8.0}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(SupportTypeName(row.support)));
+        const auto beam = [&row](const std::vector<TypedLoad>& loads) {
+            const auto at = [&loads](std::size_t s) {
+                return s < loads.size() ? loads[s] : TypedLoad{};
+            };
+            return MakeBeam(row.support, 2.0, 0.9, {at(0), at(1), at(2)});
+        };
+        std::vector<TypedLoad> typed = row.loads;
+        BeamState withSelfWeight = beam(typed);
+        withSelfWeight.selfWeight = weight;
+        ScanResults a;
+        ASSERT_TRUE(Scan(withSelfWeight, a).ok);
+
+        // The reference: the uniform load typed as a load case. With three slots taken, the
+        // reference sums a second run that carries only the typed uniform load.
+        std::vector<ScanResults> parts;
+        if (typed.size() < 3) {
+            typed.push_back({row.uniformCode, 0, 0, weight});
+            parts.resize(1);
+        } else {
+            parts.resize(2);
+        }
+        ASSERT_TRUE(Scan(beam(typed), parts[0]).ok);
+        if (parts.size() == 2) {
+            ASSERT_TRUE(Scan(beam({{row.uniformCode, 0, 0, weight}}), parts[1]).ok);
+        }
+        for (int i = 0; i < kScanPoints; ++i) {
+            double w = 0.0, t = 0.0, m = 0.0;
+            for (const ScanResults& part : parts) {
+                w += part.dblDeflectionLine[i];
+                t += part.dblSlopeLine[i];
+                m += part.dblStressLine[i];
+            }
+            ASSERT_NEAR(a.dblDeflectionLine[i], w, 1e-12 * std::fabs(a.dblDeflectionMax)) << i;
+            ASSERT_NEAR(a.dblSlopeLine[i], t, 1e-12 * std::fabs(a.dblSlopeMax)) << i;
+            ASSERT_NEAR(a.dblStressLine[i], m, 1e-12 * a.dblStressMax) << i;
+        }
+        double wY = 0.0;
+        for (const ScanResults& part : parts) {
+            wY += part.dblDeflectionY;
+        }
+        EXPECT_NEAR(a.dblDeflectionY, wY, 1e-12 * std::fabs(a.dblDeflectionMax));
+        if (parts.size() == 1) {
+            EXPECT_EQ(a.iAtMaxDeflection, parts[0].iAtMaxDeflection);
+            EXPECT_NEAR_REL(a.dblStressMax, parts[0].dblStressMax, 1e-12);
+        }
+    }
+}
+
 TEST(Scan, ElasticLineHas2001CrLfLinesFromZeroToL) {
     ScanResults results;
     ASSERT_TRUE(Scan(MakeBeam(Support::CantFree, 1.0, 1.0, {{701, 0, 0, 1000.0}}), results).ok);

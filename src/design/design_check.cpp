@@ -1,0 +1,79 @@
+#include "design/design_check.h"
+
+#include <cmath>
+#include <limits>
+
+namespace karvela {
+namespace {
+
+// Integers of a ratio or percentage: large enough for any sensible beam, small enough to print.
+constexpr double kLargestShown = 1e9;
+
+std::string WholeNumber(double value) {
+    if (!(value < kLargestShown)) {
+        value = kLargestShown;
+    }
+    return std::to_string(static_cast<long long>(value));
+}
+
+}  // namespace
+
+bool DesignCheck::passes() const {
+    return (!stressUtilisation || *stressUtilisation <= 1.0) &&
+           (!deflectionUtilisation || *deflectionUtilisation <= 1.0);
+}
+
+DesignCheck CheckDesign(Support support, double L, const ScanResults& results,
+                        const DesignLimits& limits) {
+    DesignCheck check;
+    check.cantilever = support == Support::CantFree;
+    if (limits.sigmaAllow > 0.0 && std::isfinite(limits.sigmaAllow)) {
+        check.stressUtilisation = results.dblStressMax / limits.sigmaAllow;
+    }
+    const double deflection = std::fabs(results.dblDeflectionMax);
+    check.deflectionRatio =
+        deflection > 0.0 ? L / deflection : std::numeric_limits<double>::infinity();
+    if (limits.deflectionLimit > 0.0 && std::isfinite(limits.deflectionLimit) && L > 0.0) {
+        check.limitRatio = check.cantilever ? limits.deflectionLimit / 2.0 : limits.deflectionLimit;
+        // |w| / (L / limitRatio), written so that a deflection of 0 gives exactly 0.
+        check.deflectionUtilisation = deflection * check.limitRatio / L;
+    }
+    return check;
+}
+
+CheckBand BandOf(double utilisation) {
+    if (utilisation <= 0.9) {
+        return CheckBand::Comfortable;
+    }
+    if (utilisation <= 1.0) {
+        return CheckBand::Close;
+    }
+    return CheckBand::Over;  // a NaN included: nothing unknown may look safe
+}
+
+std::string UtilisationText(double utilisation) {
+    if (std::isnan(utilisation)) {
+        return "- %";
+    }
+    // The small allowance keeps a utilisation of exactly 0.9, which is 90.00000000000001 % in
+    // doubles, at 90 %.
+    const double percent = std::ceil(utilisation * 100.0 - 1e-9);
+    return WholeNumber(percent < 0.0 ? 0.0 : percent) + " %";
+}
+
+std::string DeflectionRatioText(double ratio) {
+    if (std::isinf(ratio)) {
+        return "L/-";
+    }
+    if (!(ratio >= 0.0)) {
+        return "L/0";
+    }
+    return "L/" + WholeNumber(std::floor(ratio));
+}
+
+std::string LimitText(const DesignCheck& check, double deflectionLimit) {
+    const std::string n = WholeNumber(std::round(deflectionLimit));
+    return (check.cantilever ? "2L/" : "L/") + n;
+}
+
+}  // namespace karvela

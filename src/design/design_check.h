@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analysis/beam_scan.h"
+#include "analysis/beam_state.h"
+
+namespace karvela {
+
+// What a beam must meet: the largest stress at most sigmaAllow, the largest deflection at most
+// L / n (2 L / n for a cantilever, whose deflection is at its free end: the usual rule for a
+// member with one fixed end). A limit that is not a positive number is not checked.
+struct DesignLimits {
+    double deflectionLimit = 300.0;  // n of L/n
+    double sigmaAllow = 0.0;         // Pa, the material's maximum stress
+};
+
+// The deflection limits the window offers; another n may be typed.
+inline constexpr double kDeflectionLimits[] = {200.0, 250.0, 300.0, 360.0, 500.0};
+
+// The two checks of one scan. A utilisation is the demand over what is allowed, as a fraction:
+// 1 is exactly at the limit. For the deflection that is limitRatio / deflectionRatio.
+struct DesignCheck {
+    std::optional<double> stressUtilisation;      // sigma_max / sigma_allow
+    std::optional<double> deflectionUtilisation;  // |w_max| / allowed deflection
+    double deflectionRatio = 0.0;  // L / |w_max|; infinity when the beam does not deflect
+    double limitRatio = 0.0;       // n, or n / 2 for a cantilever
+    bool cantilever = false;       // the limit is 2L/n
+
+    // Every check that could be made passes (a utilisation of exactly 1 passes).
+    bool passes() const;
+};
+
+DesignCheck CheckDesign(Support support, double L, const ScanResults& results,
+                        const DesignLimits& limits);
+
+// The colour band of a utilisation: up to 90 % comfortable, up to 100 % close, above it over.
+enum class CheckBand { Comfortable, Close, Over };
+CheckBand BandOf(double utilisation);
+
+// A utilisation as a whole percentage, rounded up so that a failing value never reads as 100:
+// 0.5234 is "53 %", 1.004 is "101 %".
+std::string UtilisationText(double utilisation);
+
+// The deflection as a fraction of the span, rounded down (the safe side): "L/367". "L/-" when the
+// beam does not deflect, "L/0" when it deflects by more than its length.
+std::string DeflectionRatioText(double ratio);
+
+// The limit as the user chose it: "L/300", or "2L/300" for a cantilever.
+std::string LimitText(const DesignCheck& check, double deflectionLimit);
+
+}  // namespace karvela
