@@ -90,7 +90,8 @@ CheckedCase ReadCase(const json& caseObject) {
     if (!caseObject.is_object()) {
         throw BadInput("case: must be an object");
     }
-    RejectUnknownKeys(caseObject, "", {"support", "E", "Ix", "Zx", "section", "L", "Y", "loads"});
+    RejectUnknownKeys(caseObject, "",
+                      {"support", "E", "Ix", "Zx", "section", "L", "Y", "loads", "check"});
 
     const auto supportField = caseObject.find("support");
     if (supportField == caseObject.end()) {
@@ -138,6 +139,7 @@ CheckedCase ReadCase(const json& caseObject) {
     for (std::size_t s = 0; s < loads->size(); ++s) {
         checked.loads[s] = ReadLoad((*loads)[s], *support, static_cast<int>(s));
     }
+    checked.check = ReadCaseCheck(caseObject);
     return checked;
 }
 

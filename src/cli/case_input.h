@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 
 #include "analysis/beam_state.h"
 #include "analysis/load_inputs.h"
+#include "cli/check_json.h"
 
 namespace karvela::cli {
 
@@ -28,6 +30,7 @@ struct CheckedCase {
     std::array<LoadInput, kSlotCount> loads{};
     // Set when the section cannot carry a calculation; the case then answers "ok": false.
     std::string invalidSection;
+    std::optional<CaseCheck> check;  // the design check asked for, if any
 };
 
 // Reads one case object. Throws BadInput naming the field ("loads[1].case: unknown load code

@@ -39,12 +39,7 @@ void AppendRefusal(std::string& out, std::string_view message) {
 
 }  // namespace
 
-void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& workspace,
-             std::string& out) {
-    if (!input.invalidSection.empty()) {
-        AppendRefusal(out, input.invalidSection);
-        return;
-    }
+BeamState CaseState(const CheckedCase& input) {
     // Base units throughout: a typed metre is a metre, a typed newton a newton.
     const EntryUnits base{1.0, {1.0, 1.0}};
     BeamState state;
@@ -60,6 +55,19 @@ void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& w
         PickLoadCase(state, s, input.loads[s].code, input.loads[s].entries, base);
     }
     state.FormLoaded = true;
+    if (input.check && input.check->selfWeight) {
+        state.selfWeight = input.check->selfWeightLoad;
+    }
+    return state;
+}
+
+void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& workspace,
+             std::string& out) {
+    if (!input.invalidSection.empty()) {
+        AppendRefusal(out, input.invalidSection);
+        return;
+    }
+    const BeamState state = CaseState(input);
 
     // Every case starts as a first run: a case whose lines are all zero finds no maximum and would
     // otherwise report the indices of the case before it.
@@ -84,6 +92,11 @@ void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& w
     AppendField(out, "deflectionY", workspace.dblDeflectionY);
     AppendField(out, "slopeY", workspace.dblSlopeY);
     AppendField(out, "stressY", workspace.dblStressY);
+    if (input.check) {
+        AppendCheckAnswer(
+            out, *input.check,
+            CheckDesign(state.SupportType, state.slot[0].L, workspace, input.check->limits));
+    }
     if (options.lines) {
         AppendLine(out, "deflection", workspace.dblDeflectionLine);
         AppendLine(out, "slope", workspace.dblSlopeLine);

@@ -11,6 +11,10 @@ struct RunOptions {
     bool lines = false;  // add the 2001-point lines to each result
 };
 
+// The beam of a checked case, its inputs through the same input rules, in the same order, as
+// typed boxes; with the self-weight when the case's check asks for it.
+BeamState CaseState(const CheckedCase& input);
+
 // Calculates one checked case as the window would: the inputs go through the same input rules,
 // in the same order, as typed boxes. Appends the result object ({"ok": true, ...} or {"ok":
 // false, "message": ...}) as compact JSON text to `out`. The workspace only saves allocations:

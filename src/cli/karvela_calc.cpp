@@ -12,17 +12,20 @@
 #include <thread>
 #include <vector>
 
+#include "cli/autosize.h"
 #include "cli/bad_input.h"
 #include "cli/batch_runner.h"
 #include "cli/input_source.h"
 #include "cli/output_sink.h"
+#include "cli/profile_list_json.h"
 #include "cli/section_input.h"
 #include "output/version_text.h"
 
 namespace {
 
 constexpr const char* kUsage = R"(Usage: karvela-calc [--lines] [--jobs N] [FILE]
-       karvela-calc --list-profiles [FAMILY]
+       karvela-calc --autosize FAMILY [FILE]
+       karvela-calc --list-profiles [FAMILY] [--json]
        karvela-calc --help | --version
 
 Calculates the elastic bending of a straight beam (Euler-Bernoulli, constant EI) for one case or
@@ -42,8 +45,13 @@ objects (a batch). All values are in base SI units.
     "Y":  1.5,                   position for the values at Y, m (0 when omitted)
     "loads": [                   up to three loads, slot 1, 2, 3 in order
       {"case": 901, "a1": 1.5, "a2": 0, "F1": 10000, "F2": 0}
-    ]
-  }
+    ],
+    "check": {                   optional: the design check, each field optional
+      "deflectionLimit": 300,    n of the limit L/n (2L/n for CantFree)
+      "sigmaAllow": 2.35e8,      the material's maximum stress, Pa
+      "selfWeight": true         add the profile size's own weight M*g (g = 9.80665 m/s^2)
+    }                            as a uniform load over the whole span; needs a "section"
+  }                              that names a profile size
 
   A load's "case" is a load-case code of the support type (601-606 CantCant, 701-708 CantFree,
   801-808 CantSimple, 901-910 SimpleSimple) or 0 for an empty slot. a1 and a2 are distances in m;
@@ -66,6 +74,11 @@ Output: one JSON value on standard output, an object per case (an array for an a
   The beam is scanned at 2001 points; index i lies at x = L * i / 2000. Deflection is positive
   downward, slope positive counter-clockwise, stressMax and stressY are magnitudes. Numbers are
   the raw results in base units and read back to the same double.
+  With a "check": "utilisation": {"stress": f, "deflection": f} (demand over what is allowed,
+  as fractions; each only when its limit is given), "deflectionRatio" (L / |deflectionMax|,
+  left out when the beam does not deflect), "limitRatio" (n, or n / 2 for CantFree),
+  "stressPasses", "deflectionPasses", "passes" (a utilisation of at most 1 passes) and, with
+  the self-weight, "selfWeight" in N/m.
   A case the input check refuses answers {"ok": false, "message": "..."} with the text the
   window would show (for example "See load case 1:  A1 > L" or "EI <= 0").
   The whole input is read and checked before anything is written; then it is read again and
@@ -80,6 +93,17 @@ Options:
   --list-profiles [FAMILY]  list the profile families, or the sizes of one family with their
                             published values (h, b, s, t, r in mm; Ix, Iy in cm^4; A in cm^2;
                             Zx, Zy in cm^3), and exit
+  --json                    with --list-profiles: the list as JSON (M in kg/m, null where no
+                            value is published, "available" false for such a size)
+  --autosize FAMILY         for each case, which needs a "check" and may leave out its section:
+                            the lightest size of FAMILY that passes, every size evaluated in
+                            full (with its own weight when "selfWeight" is true). Answers
+                            {"ok": true, "family": F, "size": name or null, "mass": kg/m,
+                            "ranked": [{"size", "mass", "available", "utilisation",
+                            "deflectionRatio", "passes"}, ...]} with every size lightest first
+                            (equal masses in table order); sizes without published values are
+                            listed with "available": false and never chosen; when none passes,
+                            "size" is null and "message" says so
   --help                    show this text
   --version                 show the version and the licence
 
@@ -135,6 +159,8 @@ int main(int argc, char** argv) {
     options.jobs = std::max(1u, std::thread::hardware_concurrency());
     std::string path;
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    bool listJson = false;
+    std::optional<std::string> autosizeFamily;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string& argument = arguments[at];
         if (argument == "--help" || argument == "-h") {
@@ -144,16 +170,36 @@ int main(int argc, char** argv) {
             return WriteOutput(karvela::VersionText("karvela-calc", karvela::kCalcLibraries));
         }
         if (argument == "--list-profiles") {
-            const std::string family = at + 1 < arguments.size() ? arguments[at + 1] : "";
+            // The family is the first argument after the option; --json may stand on either side.
+            std::string family;
+            bool json = listJson;
+            for (std::size_t next = at + 1; next < arguments.size(); ++next) {
+                if (arguments[next] == "--json") {
+                    json = true;
+                } else if (family.empty()) {
+                    family = arguments[next];
+                }
+            }
             std::ostringstream list;
             try {
-                karvela::cli::ListProfiles(list, family);
+                if (json) {
+                    list << karvela::cli::ProfileListJson(family);
+                } else {
+                    karvela::cli::ListProfiles(list, family);
+                }
             } catch (const karvela::cli::BadInput& error) {
                 return BadInputExit(error.what());
             }
             return WriteOutput(list.str());
         }
-        if (argument == "--lines") {
+        if (argument == "--json") {
+            listJson = true;
+        } else if (argument == "--autosize") {
+            if (at + 1 >= arguments.size()) {
+                return BadInputExit("--autosize: needs a profile family (see --list-profiles)");
+            }
+            autosizeFamily = arguments[++at];
+        } else if (argument == "--lines") {
             options.run.lines = true;
         } else if (argument == "--jobs" || argument.rfind("--jobs=", 0) == 0) {
             std::string count;
@@ -177,6 +223,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (listJson) {
+        return BadInputExit("--json: goes with --list-profiles (see --help)");
+    }
+    if (autosizeFamily && options.run.lines) {
+        return BadInputExit("--autosize: answers a ranked table, not lines; leave out --lines");
+    }
+
     // Someone who typed the bare command at a prompt would otherwise see the tool wait for input
     // they do not know it wants; "-" still reads a terminal on purpose.
     if (path.empty() && ::isatty(STDIN_FILENO) == 1) {
@@ -186,7 +239,11 @@ int main(int argc, char** argv) {
     try {
         karvela::cli::FileSource source(path);
         karvela::cli::OutputSink sink(STDOUT_FILENO);
-        karvela::cli::RunBatch(source, options, sink);
+        if (autosizeFamily) {
+            karvela::cli::RunAutosize(source, *autosizeFamily, sink);
+        } else {
+            karvela::cli::RunBatch(source, options, sink);
+        }
     } catch (const karvela::cli::BadInput& error) {
         return BadInputExit(error.what());
     } catch (const karvela::cli::WriteFailed& error) {

@@ -1,0 +1,176 @@
+#include "cli/autosize.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "cli/bad_input.h"
+#include "cli/case_input.h"
+#include "cli/case_runner.h"
+#include "cli/json_text.h"
+#include "design/size_search.h"
+#include "sections/profile_tables.h"
+
+namespace karvela::cli {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+const ProfileFamily& FamilyOrThrow(const std::string& key) {
+    const ProfileFamily* family = FindProfileFamily(key);
+    if (family == nullptr) {
+        std::string keys;
+        for (const ProfileFamily& f : ProfileFamilies()) {
+            keys += (keys.empty() ? "" : ", ") + std::string(f.key);
+        }
+        throw BadInput("--autosize: unknown family \"" + key + "\" (families: " + keys + ")");
+    }
+    return *family;
+}
+
+// The case as ReadCase takes it, with a size of the family standing in for its section (the
+// search sets every size's own values).
+CheckedCase ReadAutosizeCase(json caseObject, const ProfileFamily& family) {
+    if (!caseObject.is_object()) {
+        throw BadInput("case: must be an object");
+    }
+    if (!caseObject.contains("check")) {
+        throw BadInput("check: missing (--autosize needs the limits to size against)");
+    }
+    const auto standIn = std::find_if(family.sizes.begin(), family.sizes.end(),
+                                      [](const ProfileSize& s) { return SectionValuesOf(s); });
+    if (standIn == family.sizes.end()) {
+        throw BadInput("--autosize: the family has no size with published values");
+    }
+    caseObject.erase("Ix");
+    caseObject.erase("Zx");
+    caseObject["section"] = {{"profile", std::string(family.key)},
+                             {"size", std::string(standIn->name)}};
+    return ReadCase(caseObject);
+}
+
+void AppendMember(std::string& out, const char* name) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+}
+
+void AppendCandidate(std::string& out, const SizeCandidate& c) {
+    out += "{\"size\":";
+    AppendString(out, c.size->name);
+    AppendMember(out, "mass");
+    if (c.size->M) {
+        AppendNumber(out, *c.size->M);
+    } else {
+        out += "null";
+    }
+    AppendMember(out, "available");
+    out += c.available ? "true" : "false";
+    if (c.calculated) {
+        AppendMember(out, "utilisation");
+        out += '{';
+        const char* separator = "";
+        if (c.check.stressUtilisation) {
+            out += "\"stress\":";
+            AppendNumber(out, *c.check.stressUtilisation);
+            separator = ",";
+        }
+        if (c.check.deflectionUtilisation) {
+            out += separator;
+            out += "\"deflection\":";
+            AppendNumber(out, *c.check.deflectionUtilisation);
+        }
+        out += '}';
+        if (std::isfinite(c.check.deflectionRatio)) {
+            AppendMember(out, "deflectionRatio");
+            AppendNumber(out, c.check.deflectionRatio);
+        }
+    }
+    AppendMember(out, "passes");
+    out += c.passes ? "true" : "false";
+    out += '}';
+}
+
+void AppendAnswer(std::string& out, const ProfileFamily& family, const SizeSearchResult& result) {
+    if (!result.scanMessage.empty() && result.chosen < 0) {
+        bool anyCalculated = false;
+        for (const SizeCandidate& c : result.ranked) {
+            anyCalculated = anyCalculated || c.calculated;
+        }
+        if (!anyCalculated) {
+            out += "{\"ok\":false,\"message\":";
+            AppendString(out, result.scanMessage);
+            out += '}';
+            return;
+        }
+    }
+    out += "{\"ok\":true,\"family\":";
+    AppendString(out, family.key);
+    AppendMember(out, "size");
+    const SizeCandidate* chosen = result.lightestPassing();
+    if (chosen != nullptr) {
+        AppendString(out, chosen->size->name);
+        AppendMember(out, "mass");
+        AppendNumber(out, *chosen->size->M);
+    } else {
+        out += "null";
+        AppendMember(out, "message");
+        AppendString(out, "No size of " + std::string(family.key) + " passes the check");
+    }
+    AppendMember(out, "ranked");
+    out += '[';
+    for (std::size_t k = 0; k < result.ranked.size(); ++k) {
+        if (k > 0) {
+            out += ',';
+        }
+        AppendCandidate(out, result.ranked[k]);
+    }
+    out += "]}";
+}
+
+}  // namespace
+
+void RunAutosize(ByteSource& source, const std::string& familyKey, OutputSink& sink) {
+    const ProfileFamily& family = FamilyOrThrow(familyKey);
+    json input;
+    try {
+        input = json::parse(ReadAll(source));
+    } catch (const json::exception& error) {
+        throw BadInput(std::string("input is not valid JSON: ") + error.what());
+    }
+    const bool isArray = input.is_array();
+    std::vector<json> cases;
+    if (isArray) {
+        cases.assign(input.begin(), input.end());
+    } else {
+        cases.push_back(std::move(input));
+    }
+    std::vector<CheckedCase> checked;
+    checked.reserve(cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        try {
+            checked.push_back(ReadAutosizeCase(std::move(cases[k]), family));
+        } catch (const BadInput& error) {
+            throw BadInput("case " + std::to_string(k) + ": " + error.what());
+        }
+    }
+    std::string out = isArray ? "[" : "";
+    ScanResults scratch;
+    for (std::size_t k = 0; k < checked.size(); ++k) {
+        if (k > 0) {
+            out += ',';
+        }
+        const CaseCheck& check = *checked[k].check;
+        const SizeSearchResult result = FindLightestSize(CaseState(checked[k]), family,
+                                                         check.limits, check.selfWeight, scratch);
+        AppendAnswer(out, family, result);
+        sink.Write(out);
+        out.clear();
+    }
+    out += isArray ? "]\n" : "\n";
+    sink.Write(out);
+    sink.Flush();
+}
+
+}  // namespace karvela::cli
