@@ -10,11 +10,13 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "analysis/load_cases.h"
 #include "analysis/result_format.h"
+#include "analysis/stiffness_inputs.h"
 #include "app/buttons_panel.h"
 #include "app/caption_fit.h"
 #include "app/cross_section_panel.h"
@@ -182,19 +184,18 @@ void FrmKarvela::ReadSettings() {
 // Each stored value goes into the control that shows it, so the control's own handling runs; the
 // support type's handling runs even when the type was already chosen.
 void FrmKarvela::applySettings(const SettingsToApply& settings) {
-    const auto applied = [&settings](int line) { return line < settings.appliedLines; };
-    if (applied(0)) {
+    if (settings.applied(SettingsLine::Support)) {
         supportType_->chooseSupportType(settings.support);
     }
     applyCrossSectionSettings(settings);
-    if (applied(11)) {
+    if (settings.applied(SettingsLine::Length)) {
         loads_->showLength(QString::fromStdString(settings.length));
     }
-    if (applied(12)) {
+    if (settings.applied(SettingsLine::X)) {
         loads_->showPosition(QString::fromStdString(settings.x));
     }
     for (int s = 0; s < kSlotCount; ++s) {
-        if (!applied(13 + s)) {
+        if (!settings.applied(LoadCaseLine(s))) {
             break;
         }
         const LoadCaseSetting& loadCase = settings.loadCases[s];
@@ -214,42 +215,42 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
         const LoadFieldTexts& texts = settings.loads[s];
         const std::string* fields[] = {&texts.a1, &texts.a2, &texts.F1, &texts.F2};
         for (int r = 0; r < kLoadRowCount; ++r) {
-            if (applied(16 + 4 * s + r)) {
+            if (settings.applied(LoadBoxLine(s, r))) {
                 loads_->showLoadText(s, static_cast<LoadRow>(r),
                                      QString::fromStdString(*fields[r]));
             }
         }
     }
     applyMaterialSettings(settings);
-    if (applied(31)) {
+    if (settings.applied(SettingsLine::SI)) {
         unitSelection_->chooseSystem(settings.si ? units::UnitSystem::SI
                                                  : units::UnitSystem::Imperial);
         bConvertOnUnitSwitch_ = true;
     }
-    if (applied(32)) {
+    if (settings.applied(SettingsLine::Newton)) {
         unitSelection_->chooseForce(settings.newton ? units::ForceUnit::Small
                                                     : units::ForceUnit::Large);
     }
-    if (applied(34) && settings.language && *settings.language >= 0 &&
-        *settings.language < footer_->cboTaal->count()) {
-        footer_->cboTaal->setCurrentIndex(*settings.language);
-        cboTaal_Click();
+    if (settings.applied(SettingsLine::Language) && settings.language) {
+        chooseLanguage(*settings.language);
     }
-    if (applied(35)) {
+    if (settings.applied(SettingsLine::Save)) {
         buttons_->chkSaveSettings->setChecked(settings.save);
     }
-    if (applied(36)) {
+    const bool leftApplied = settings.applied(SettingsLine::WindowLeft);
+    const bool topApplied = settings.applied(SettingsLine::WindowTop);
+    if (leftApplied) {
         if (settings.windowLeft) {
             move(TwipsToPixels(*settings.windowLeft), y());
         } else {
             CenterOnWorkArea();
         }
     }
-    if (applied(37) && settings.windowTop) {
+    if (topApplied && settings.windowTop) {
         move(x(), TwipsToPixels(*settings.windowTop));
     }
     // A position stored on a larger screen, or at another scale, may not fit this one.
-    if ((applied(36) && settings.windowLeft) || (applied(37) && settings.windowTop)) {
+    if ((leftApplied && settings.windowLeft) || (topApplied && settings.windowTop)) {
         positionRestored_ = true;
         KeepInsideWorkArea(*this);
     }
@@ -399,8 +400,7 @@ std::optional<QString> FrmKarvela::unusableInput() const {
             texts.push_back(text);
         }
     };
-    check(material_->txtEmod->text(),
-          times(units::UnitFactor(system_ == units::UnitSystem::SI ? "GPa" : "ksi")));
+    check(material_->txtEmod->text(), times(ModulusFactor(system_)));
     check(loads_->readLength(), times(units.length));
     check(loads_->readPosition(), times(units.length));
     for (int s = 0; s < kSlotCount; ++s) {
@@ -419,12 +419,16 @@ std::optional<QString> FrmKarvela::unusableInput() const {
     }
     if (crossSection_->readMode() == CrossSectionChoice::FixedValues) {
         const QString ix = crossSection_->txtIyFixed->text();
-        const auto ixFactor = units::UnitFactor(system_ == units::UnitSystem::SI ? "cm4" : "in4");
+        const double ixFactor = SecondMomentFactor(system_);
         check(ix, times(ixFactor));
         const TypedNumber e = readNumber(crossSection_->txteFixed->text());
-        // Ix / e can leave the range when both are in it.
+        // Zx = Ix / e can leave the range when both are in it.
         check(ix, [&](double typed) {
-            return e && *e > 0.0 ? typed * ixFactor.value_or(1.0) / (*e * units.length) : 0.0;
+            if (!e || !(*e > 0.0)) {
+                return 0.0;
+            }
+            return SectionModulus(typed * ixFactor, *e * units.length)
+                .value_or(std::numeric_limits<double>::infinity());
         });
     }
     if (texts.empty()) {
@@ -565,16 +569,12 @@ void FrmKarvela::reportOverflow(const char* procedure, const char* position) con
     environment_.reporter->Report(record);
 }
 
-bool FrmKarvela::readValue(double& target, const char* unit, const QString& text,
+bool FrmKarvela::readValue(double& target, double factor, const QString& text,
                            const char* procedure, const char* position) const {
-    const std::string typed = text.toStdString();
-    const auto number = units::ReadLocaleNumber(typed, environment_.decimalSeparator);
-    const auto factor = units::UnitFactor(unit);
-    if (number && factor && !std::isfinite(*number * *factor)) {
+    if (EnterQuantity(target, readNumber(text), factor) == EntryOutcome::Overflow) {
         reportOverflow(procedure, position);
         return false;
     }
-    units::SetValueFromUnit(target, unit, typed, environment_.decimalSeparator);
     return true;
 }
 

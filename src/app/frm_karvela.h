@@ -42,6 +42,8 @@ public:
     ~FrmKarvela() override;
 
     const BeamState& beamState() const { return state_; }
+    // Every input as the window shows it.
+    BeamCase beamCase() const;
     const ScanResults& scanResults() const { return results_; }
     // Young's modulus and the cross section's Ix and Zx in base units, as the material and
     // cross-section panels give them; recalculates by the rule.
@@ -172,6 +174,8 @@ private:
 
     // Settings and language (frm_karvela_settings.cpp).
     WindowSettings currentSettings() const;
+    // Selects a language entry as the user would; nothing for a position the list does not have.
+    void chooseLanguage(int index);
     void cboTaal_Click();
     void ShowResults(double scannedLength);
 
@@ -184,9 +188,9 @@ private:
     // the error log as an overflow of `procedure` at step `position`, and the input keeps its
     // previous value.
     void reportOverflow(const char* procedure, const char* position) const;
-    // SetValueFromUnit that reports a number beyond a double's range in base units instead of
-    // passing over it in silence; false when it did.
-    bool readValue(double& target, const char* unit, const QString& text, const char* procedure,
+    // A typed value times its unit's factor into target, reporting a number beyond a double's
+    // range in base units instead of passing over it in silence; false when it did.
+    bool readValue(double& target, double factor, const QString& text, const char* procedure,
                    const char* position) const;
     // The message for the first box in use whose number cannot be calculated with (it reads, but
     // in base units it leaves a double's range: 1e308 GPa, a load of 1e308 N/mm). Such a box

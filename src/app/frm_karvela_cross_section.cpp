@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/stiffness_inputs.h"
 #include "app/cross_section_panel.h"
 #include "app/frm_karvela.h"
 #include "app/ui_text.h"
 #include "sections/profile_tables.h"
-#include "sections/section_properties.h"
 #include "sections/shape_catalogue.h"
 
 namespace karvela {
@@ -70,8 +70,9 @@ void FrmKarvela::dimUDChanged(int k, const QString& text) {
     units::SetValueFromUnit(cross_.dblDimUD[k], LengthUnitName(system_), ToStdString(text),
                             environment_.decimalSeparator);
     const bool userDefined = crossSection_->readMode() == CrossSectionChoice::UserDefined;
-    if (!CalcSectionProperties(cross_.iUserCrossSection, cross_.dblIxUD, cross_.dblDimUD,
-                               cross_.dblZxUD)) {
+    const auto figures = UserDefinedSection(cross_.iUserCrossSection, cross_.dblDimUD);
+    if (!figures) {
+        cross_.dblIxUD = 0.0;
         // No usable section: nothing is calculated until a dimension makes it valid again. The
         // other modes keep their own section.
         if (userDefined) {
@@ -81,6 +82,8 @@ void FrmKarvela::dimUDChanged(int k, const QString& text) {
         showIxResult(CrossSectionPanel::IxDisplay::UserDefined, 0.0);
         return;
     }
+    cross_.dblIxUD = figures->Ix;
+    cross_.dblZxUD = figures->Zx;
     if (userDefined) {
         state_.Ix = cross_.dblIxUD;
         state_.Zx = cross_.dblZxUD;
@@ -97,14 +100,15 @@ void FrmKarvela::showIxResult(CrossSectionPanel::IxDisplay display, double metre
 }
 
 void FrmKarvela::takeFixedSection(const char* procedure) {
+    // Without a positive e the mode keeps its last Zx.
     if (cross_.dbleFixed > 0.0) {
-        const double zx = cross_.dblIxFixed / cross_.dbleFixed;
-        if (!std::isfinite(zx)) {
+        const auto zx = SectionModulus(cross_.dblIxFixed, cross_.dbleFixed);
+        if (!zx) {
             reportOverflow(procedure, "2");
             applyRecalculationRule();  // no results beside values that cannot be used
             return;
         }
-        cross_.dblZxFixed = zx;
+        cross_.dblZxFixed = *zx;
     }
     if (crossSection_->readMode() == CrossSectionChoice::FixedValues) {
         state_.Ix = cross_.dblIxFixed;
@@ -114,8 +118,8 @@ void FrmKarvela::takeFixedSection(const char* procedure) {
 }
 
 void FrmKarvela::iyFixedChanged(const QString& text) {
-    if (!readValue(cross_.dblIxFixed, system_ == units::UnitSystem::SI ? "cm4" : "in4", text,
-                   "txtIyFixed_Change", "1")) {
+    if (!readValue(cross_.dblIxFixed, SecondMomentFactor(system_), text, "txtIyFixed_Change",
+                   "1")) {
         applyRecalculationRule();
         return;
     }
@@ -136,6 +140,7 @@ void FrmKarvela::listStandardProfiles_Click(int row) {
     const ProfileFamily& family = families[static_cast<std::size_t>(row)];
     crossSection_->clearProfileValues();
     ClearResults();
+    cross_.iProfileFamily = row;
     cross_.strProfileRows = ProfileRows(family);
     QStringList sizes;
     for (std::size_t r = kFirstSizeRow; r < cross_.strProfileRows.size(); ++r) {
@@ -162,9 +167,11 @@ void FrmKarvela::FillSPlabels(int row) {
         return;
     }
     const std::string& text = cross_.strProfileRows[static_cast<std::size_t>(row)];
-    // A size published with its mass only has no section: 0 keeps it from being calculated with.
-    cross_.dblIxSP = ReadProfileNumber(text, 7).value_or(0.0) * units::kCm4;
-    cross_.dblZxSP = ReadProfileNumber(text, 10).value_or(0.0) * units::kCm3;
+    const ProfileSize* size = ProfileSizeAt(cross_.iProfileFamily, row - kFirstSizeRow);
+    const SectionFigures figures =
+        size != nullptr ? StandardProfileSection(*size) : SectionFigures{};
+    cross_.dblIxSP = figures.Ix;
+    cross_.dblZxSP = figures.Zx;
     if (crossSection_->readMode() == CrossSectionChoice::StandardProfile) {
         state_.Ix = cross_.dblIxSP;
         state_.Zx = cross_.dblZxSP;
@@ -202,20 +209,20 @@ void FrmKarvela::takeSectionOf(CrossSectionChoice mode) {
 // Ix and Zx of the active mode, after every box has been read again.
 void FrmKarvela::takeActiveSection() {
     const CrossSectionChoice mode = crossSection_->readMode();
-    if (mode == CrossSectionChoice::FixedValues && cross_.dbleFixed > 0.0 &&
-        std::isfinite(cross_.dblIxFixed / cross_.dbleFixed)) {
-        cross_.dblZxFixed = cross_.dblIxFixed / cross_.dbleFixed;
+    if (mode == CrossSectionChoice::FixedValues) {
+        if (const auto zx = SectionModulus(cross_.dblIxFixed, cross_.dbleFixed)) {
+            cross_.dblZxFixed = *zx;
+        }
     }
     takeSectionOf(mode);
 }
 
 // Stored cross-section lines, each through the control that shows it.
 void FrmKarvela::applyCrossSectionSettings(const SettingsToApply& settings) {
-    const auto applied = [&settings](int line) { return line < settings.appliedLines; };
-    if (applied(1)) {
+    if (settings.applied(SettingsLine::Profile)) {
         crossSection_->chooseMode(settings.profile);
     }
-    if (applied(2)) {
+    if (settings.applied(SettingsLine::UserCrossSection)) {
         if (settings.shapeAction == ShapeAction::ClickFirstVisible) {
             picCrossUD_Click(crossSection_->VScrollUD->value() + 1);
         } else if (settings.shapeAction == ShapeAction::Select && settings.shape >= 0) {
@@ -225,20 +232,20 @@ void FrmKarvela::applyCrossSectionSettings(const SettingsToApply& settings) {
         }
     }
     for (int k = 0; k < 4; ++k) {
-        if (applied(3 + k)) {
+        if (settings.applied(DimensionLine(k))) {
             crossSection_->showDimText(k, QString::fromStdString(settings.dimUD[k]));
         }
     }
-    if (applied(7)) {
+    if (settings.applied(SettingsLine::IyFixed)) {
         crossSection_->txtIyFixed->setText(QString::fromStdString(settings.iyFixed));
     }
-    if (applied(8)) {
+    if (settings.applied(SettingsLine::EFixed)) {
         crossSection_->txteFixed->setText(QString::fromStdString(settings.eFixed));
     }
-    if (applied(9) && settings.standardProfile) {
+    if (settings.applied(SettingsLine::StandardProfile) && settings.standardProfile) {
         crossSection_->chooseFamily(*settings.standardProfile);
     }
-    if (applied(10) && settings.profileProperty &&
+    if (settings.applied(SettingsLine::ProfileProperty) && settings.profileProperty &&
         *settings.profileProperty < crossSection_->listSPdim->count()) {
         crossSection_->chooseSize(*settings.profileProperty);
     }

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <cmath>
 
+#include "analysis/stiffness_inputs.h"
 #include "app/frm_karvela.h"
 #include "app/material_panel.h"
 #include "app/ui_text.h"
@@ -61,8 +62,7 @@ void FrmKarvela::listMat_Click(int row) {
 }
 
 void FrmKarvela::txtEmod_Change(const QString& text) {
-    if (!readValue(state_.E, system_ == units::UnitSystem::SI ? "GPa" : "ksi", text,
-                   "txtEmod_Change", "1")) {
+    if (!readValue(state_.E, ModulusFactor(system_), text, "txtEmod_Change", "1")) {
         applyRecalculationRule();  // no results beside a modulus that cannot be used
         return;
     }
@@ -73,14 +73,13 @@ void FrmKarvela::txtEmod_Change(const QString& text) {
 }
 
 void FrmKarvela::applyMaterialSettings(const SettingsToApply& settings) {
-    const auto applied = [&settings](int line) { return line < settings.appliedLines; };
-    if (applied(28)) {
+    if (settings.applied(SettingsLine::YoungsModulus)) {
         material_->txtEmod->setText(QString::fromStdString(settings.youngsModulus));
     }
-    if (applied(29) && settings.maxStress) {
+    if (settings.applied(SettingsLine::Stress) && settings.maxStress) {
         material_->txtMaxStress->setText(QString::fromStdString(*settings.maxStress));
     }
-    if (applied(30) && settings.material) {
+    if (settings.applied(SettingsLine::Material) && settings.material) {
         material_->selectEntry(*settings.material);
     }
 }

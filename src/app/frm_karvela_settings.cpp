@@ -20,33 +20,43 @@
 
 namespace karvela {
 
+BeamCase FrmKarvela::beamCase() const {
+    BeamCase input;
+    const Support support = supportType_->readSupportType();
+    input.support = support == Support::None ? Support::CantFree : support;
+    input.length = ToStdString(loads_->readLength());
+    input.position = ToStdString(loads_->readPosition());
+    for (int s = 0; s < kSlotCount; ++s) {
+        LoadSlotInput& load = input.loads[static_cast<std::size_t>(s)];
+        load.code = state_.loadCase(s);
+        load.ticked = loads_->isLoadTicked(s);
+        const auto texts = loads_->readLoadTexts(s);
+        for (int box = 0; box < kLoadRowCount; ++box) {
+            load.boxes[static_cast<std::size_t>(box)] = ToStdString(texts[box]);
+        }
+    }
+    SectionInput& section = input.section;
+    section.mode = crossSection_->readMode();
+    section.shape = cross_.iUserCrossSection;
+    for (int k = 0; k < 4; ++k) {
+        section.dims[static_cast<std::size_t>(k)] = ToStdString(crossSection_->readDimText(k));
+    }
+    section.ixFixed = ToStdString(crossSection_->txtIyFixed->text());
+    section.eFixed = ToStdString(crossSection_->txteFixed->text());
+    section.family = crossSection_->listStandardProfiles->currentRow();
+    section.size = crossSection_->listSPdim->currentRow();
+    input.material.entry = std::max(material_->listMat->currentRow(), 0);
+    input.material.youngsModulus = ToStdString(material_->txtEmod->text());
+    input.material.maxStress = ToStdString(material_->txtMaxStress->text());
+    input.system = system_;
+    input.force = force_;
+    input.language = footer_->cboTaal->currentIndex();
+    return input;
+}
+
 WindowSettings FrmKarvela::currentSettings() const {
     WindowSettings settings;
-    const Support support = supportType_->readSupportType();
-    settings.support = support == Support::None ? Support::CantFree : support;
-    settings.profile = crossSection_->readMode();
-    settings.userShape = cross_.iUserCrossSection - 1;
-    for (int k = 0; k < 4; ++k) {
-        settings.dimUD[k] = ToStdString(crossSection_->readDimText(k));
-    }
-    settings.iyFixed = ToStdString(crossSection_->txtIyFixed->text());
-    settings.eFixed = ToStdString(crossSection_->txteFixed->text());
-    settings.standardProfile = crossSection_->listStandardProfiles->currentRow();
-    settings.profileProperty = crossSection_->listSPdim->currentRow();
-    settings.length = ToStdString(loads_->readLength());
-    settings.x = ToStdString(loads_->readPosition());
-    for (int s = 0; s < kSlotCount; ++s) {
-        settings.loadCase[s] = state_.loadCase(s);
-        const auto texts = loads_->readLoadTexts(s);
-        settings.loads[s] = {ToStdString(texts[0]), ToStdString(texts[1]), ToStdString(texts[2]),
-                             ToStdString(texts[3])};
-    }
-    settings.youngsModulus = ToStdString(material_->txtEmod->text());
-    settings.maxStress = ToStdString(material_->txtMaxStress->text());
-    settings.material = std::max(material_->listMat->currentRow(), 0);
-    settings.si = system_ == units::UnitSystem::SI;
-    settings.newton = force_ == units::ForceUnit::Small;
-    settings.language = footer_->cboTaal->currentIndex();
+    settings.beamCase = beamCase();
     settings.save = buttons_->chkSaveSettings->isChecked();
     const QRect frame = frameGeometry();
     settings.windowLeft = PixelsToTwips(frame.x());
@@ -68,6 +78,13 @@ void FrmKarvela::closeEvent(QCloseEvent* event) {
         WriteSettings();
     }
     QWidget::closeEvent(event);
+}
+
+void FrmKarvela::chooseLanguage(int index) {
+    if (index >= 0 && index < footer_->cboTaal->count()) {
+        footer_->cboTaal->setCurrentIndex(index);
+        cboTaal_Click();
+    }
 }
 
 void FrmKarvela::cboTaal_Click() {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/stiffness_inputs.h"
 #include "cli/bad_input.h"
 #include "sections/profile_tables.h"
-#include "sections/section_properties.h"
 #include "sections/shape_catalogue.h"
 
 namespace karvela::cli {
@@ -112,10 +112,10 @@ SectionValues ReadShapeSection(const json& section) {
         dims[i] = FiniteNumber(dimsField[i], "section.dims[" + std::to_string(i) + "]");
     }
 
-    SectionValues values;
-    double Zx = 0.0;
-    if (CalcSectionProperties(shape->number, values.Ix, dims, Zx)) {
-        values.Zx = Zx;
+    if (const auto figures = UserDefinedSection(shape->number, dims)) {
+        SectionValues values;
+        values.Ix = figures->Ix;
+        values.Zx = figures->Zx;
         return values;
     }
     std::string given;
@@ -158,14 +158,14 @@ SectionValues ReadProfileSection(const json& section) {
         throw BadInput("section.size: unknown size \"" + name + "\" of family " + key +
                        " (see --list-profiles " + key + ")");
     }
-    const auto published = SectionValuesOf(*size);
-    if (!published) {
+    if (!SectionValuesOf(*size)) {
         return InvalidSection(key + " size \"" + name +
                               "\" has no published values: Ix and Zx are not available");
     }
+    const SectionFigures figures = StandardProfileSection(*size);
     SectionValues values;
-    values.Ix = published->Ix;
-    values.Zx = published->Zx;
+    values.Ix = figures.Ix;
+    values.Zx = figures.Zx;
     return values;
 }
 
@@ -179,12 +179,13 @@ SectionValues ReadTypedSection(const json& section) {
         return InvalidSection("e = " + NumberText(e) +
                               " m; the distance to the farthest fibre must be greater than 0");
     }
-    SectionValues values;
-    values.Ix = Ix;
-    values.Zx = Ix / e;
-    if (!std::isfinite(values.Zx)) {
+    const auto zx = SectionModulus(Ix, e);
+    if (!zx) {
         return InvalidSection("Zx = Ix / e is too large for a double");
     }
+    SectionValues values;
+    values.Ix = Ix;
+    values.Zx = *zx;
     return values;
 }
 

@@ -54,10 +54,9 @@ constexpr std::array<std::string_view, kSettingsLineCount> kKeys = {"Support",
                                                                     "WindowTop"};
 static_assert(std::ranges::none_of(kKeys, [](std::string_view key) { return key.empty(); }));
 
-// Line indexes the reader treats specially.
-constexpr int kLineDimUD = 3;
-constexpr int kLineLoadCase = 13;
-constexpr int kLineLoadFields = 16;
+constexpr int Index(SettingsLine line) {
+    return static_cast<int>(line);
+}
 
 // Defaults of the numeric fields, in the file's units (mm, cm4, N, GPa).
 constexpr std::array<double, 4> kDefaultDimUD = {20.0, 5.0, 40.0, 30.0};
@@ -221,12 +220,16 @@ public:
         }
     }
 
-    bool Missing(int line) const { return static_cast<std::size_t>(line) >= lines_.size(); }
+    bool Missing(SettingsLine line) const {
+        return static_cast<std::size_t>(Index(line)) >= lines_.size();
+    }
 
     // The line's value; nothing when the line is missing or GetSettingValue rejects it.
-    std::optional<std::string> Value(int line) const {
+    std::optional<std::string> Value(SettingsLine line) const {
         std::string value;
-        if (Missing(line) || !GetSettingValue(kKeys[line], lines_[line], value)) {
+        if (Missing(line) ||
+            !GetSettingValue(kKeys[Index(line)], lines_[static_cast<std::size_t>(Index(line))],
+                             value)) {
             return std::nullopt;
         }
         return value;
@@ -234,7 +237,7 @@ public:
 
     // A numeric field's text in the user's number format: the leading number of the value, or
     // the default when the line is unusable or its number does not fit in a double.
-    std::string FieldText(int line, double fallback) const {
+    std::string FieldText(SettingsLine line, double fallback) const {
         double number = fallback;
         if (const auto value = Value(line)) {
             number = ReadLeadingNumber(*value).value_or(fallback);
@@ -249,49 +252,67 @@ private:
 
 }  // namespace
 
+SettingsLine DimensionLine(int k) {
+    return static_cast<SettingsLine>(Index(SettingsLine::DimUD1) + k);
+}
+
+SettingsLine LoadCaseLine(int slot) {
+    return static_cast<SettingsLine>(Index(SettingsLine::LoadCase1) + slot);
+}
+
+SettingsLine LoadBoxLine(int slot, int box) {
+    return static_cast<SettingsLine>(Index(SettingsLine::A11) + 4 * slot + box);
+}
+
+std::string_view SettingsKey(SettingsLine line) {
+    return SettingsKey(Index(line));
+}
+
 std::string_view SettingsKey(int line) {
     if (line < 0 || line >= kSettingsLineCount) {
         return {};
     }
-    return kKeys[line];
+    return kKeys[static_cast<std::size_t>(line)];
 }
 
 std::string BuildSettingsText(const WindowSettings& settings) {
+    const BeamCase& input = settings.beamCase;
     std::array<std::string, kSettingsLineCount> values;
-    values[0] = std::string(1, SupportDigit(settings.support));
-    values[1] = ProfileText(settings.profile);
-    values[2] = std::to_string(settings.userShape);
+    const auto set = [&values](SettingsLine line, std::string value) {
+        values[static_cast<std::size_t>(Index(line))] = std::move(value);
+    };
+    set(SettingsLine::Support, std::string(1, SupportDigit(input.support)));
+    set(SettingsLine::Profile, std::string(ProfileText(input.section.mode)));
+    set(SettingsLine::UserCrossSection, std::to_string(input.section.shape - 1));
     for (int k = 0; k < 4; ++k) {
-        values[kLineDimUD + k] = settings.dimUD[k];
+        set(DimensionLine(k), input.section.dims[static_cast<std::size_t>(k)]);
     }
-    values[7] = settings.iyFixed;
-    values[8] = settings.eFixed;
-    values[9] = std::to_string(settings.standardProfile);
-    values[10] = std::to_string(settings.profileProperty);
-    values[11] = settings.length;
-    values[12] = settings.x;
-    for (int slot = 0; slot < 3; ++slot) {
-        values[kLineLoadCase + slot] = std::to_string(settings.loadCase[slot]);
-        const LoadFieldTexts& fields = settings.loads[slot];
-        const int first = kLineLoadFields + 4 * slot;
-        values[first] = fields.a1;
-        values[first + 1] = fields.a2;
-        values[first + 2] = fields.F1;
-        values[first + 3] = fields.F2;
+    set(SettingsLine::IyFixed, input.section.ixFixed);
+    set(SettingsLine::EFixed, input.section.eFixed);
+    set(SettingsLine::StandardProfile, std::to_string(input.section.family));
+    set(SettingsLine::ProfileProperty, std::to_string(input.section.size));
+    set(SettingsLine::Length, input.length);
+    set(SettingsLine::X, input.position);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const LoadSlotInput& load = input.loads[static_cast<std::size_t>(slot)];
+        set(LoadCaseLine(slot), std::to_string(load.code));
+        for (int box = 0; box < 4; ++box) {
+            set(LoadBoxLine(slot, box), load.boxes[static_cast<std::size_t>(box)]);
+        }
     }
-    values[28] = settings.youngsModulus;
-    values[29] = settings.maxStress;
-    values[30] = std::to_string(settings.material);
-    values[31] = settings.si ? "True" : "False";
-    values[32] = settings.newton ? "True" : "False";
-    values[33] = DistanceText(settings.distance);
-    values[34] = std::to_string(settings.language);
-    values[35] = settings.save ? "1" : "0";
+    set(SettingsLine::YoungsModulus, input.material.youngsModulus);
+    set(SettingsLine::Stress, input.material.maxStress);
+    set(SettingsLine::Material, std::to_string(input.material.entry));
+    set(SettingsLine::SI, input.system == units::UnitSystem::SI ? "True" : "False");
+    set(SettingsLine::Newton, input.force == units::ForceUnit::Small ? "True" : "False");
+    set(SettingsLine::Distance, std::string(DistanceText(settings.distance)));
+    set(SettingsLine::Language, std::to_string(input.language));
+    set(SettingsLine::Save, settings.save ? "1" : "0");
     // A window dragged wholly off the screen's left or top would come back invisible.
     const bool offLeft = settings.windowLeft < -static_cast<long long>(settings.windowWidth);
     const bool offTop = settings.windowTop < -static_cast<long long>(settings.windowHeight);
-    values[36] = std::to_string(offLeft ? kOffScreenEdge : settings.windowLeft);
-    values[37] = std::to_string(offTop ? kOffScreenEdge : settings.windowTop);
+    set(SettingsLine::WindowLeft, std::to_string(offLeft ? kOffScreenEdge : settings.windowLeft));
+    set(SettingsLine::WindowTop, std::to_string(offTop ? kOffScreenEdge : settings.windowTop));
 
     std::string text;
     for (int line = 0; line < kSettingsLineCount; ++line) {
@@ -339,67 +360,67 @@ SettingsToApply ReadSettingsText(std::string_view text, const SettingsContext& c
     SettingsToApply result;
 
     // A whole number that cannot be converted ends the reading at its line.
-    const auto stop = [&](int line, const WholeNumber& failed) {
-        result.appliedLines = line;
+    const auto stop = [&](SettingsLine line, const WholeNumber& failed) {
+        result.appliedLines = Index(line);
         result.setLoadCases = false;
         if (reporter != nullptr) {
             ErrorRecord record;
             record.procedure = "frmKarvela.ReadSettings";
             record.number = failed.errorNumber;
             record.description = failed.description;
-            record.position = std::to_string(line);
+            record.position = std::to_string(Index(line));
             reporter->Report(record);
         }
         return result;
     };
 
-    if (const auto value = reader.Value(0)) {
+    if (const auto value = reader.Value(SettingsLine::Support)) {
         result.support = *value == "1"   ? Support::SimpleSimple
                          : *value == "2" ? Support::CantSimple
                          : *value == "3" ? Support::CantFree
                                          : Support::CantCant;
     }
-    if (const auto value = reader.Value(1)) {
+    if (const auto value = reader.Value(SettingsLine::Profile)) {
         result.profile = *value == "SP"   ? CrossSectionChoice::StandardProfile
                          : *value == "UD" ? CrossSectionChoice::UserDefined
                                           : CrossSectionChoice::FixedValues;
     }
-    if (const auto value = reader.Value(2)) {
+    if (const auto value = reader.Value(SettingsLine::UserCrossSection)) {
         const WholeNumber shape = ToWholeNumber(*value, kShortLowest, kShortHighest);
         if (!shape.value) {
-            return stop(2, shape);
+            return stop(SettingsLine::UserCrossSection, shape);
         }
         result.shapeAction = *shape.value >= 0 ? ShapeAction::Select : ShapeAction::Keep;
         result.shape = std::max(*shape.value, 0);
     }
     for (int k = 0; k < 4; ++k) {
-        result.dimUD[k] = reader.FieldText(kLineDimUD + k, kDefaultDimUD[k]);
+        result.dimUD[k] = reader.FieldText(DimensionLine(k), kDefaultDimUD[k]);
     }
-    result.iyFixed = reader.FieldText(7, 0.15);
-    result.eFixed = reader.FieldText(8, 100.0);
-    if (const auto value = reader.Value(9)) {
+    result.iyFixed = reader.FieldText(SettingsLine::IyFixed, 0.15);
+    result.eFixed = reader.FieldText(SettingsLine::EFixed, 100.0);
+    if (const auto value = reader.Value(SettingsLine::StandardProfile)) {
         const WholeNumber family = ToWholeNumber(*value, kShortLowest, kShortHighest);
         if (!family.value) {
-            return stop(9, family);
+            return stop(SettingsLine::StandardProfile, family);
         }
         result.standardProfile = ListEntry(*family.value, context.standardProfileCount);
     } else {
         result.standardProfile = ListEntry(0, context.standardProfileCount);
     }
-    if (const auto value = reader.Value(10)) {
+    if (const auto value = reader.Value(SettingsLine::ProfileProperty)) {
         const WholeNumber size = ToWholeNumber(*value, kShortLowest, kShortHighest);
         if (!size.value) {
-            return stop(10, size);
+            return stop(SettingsLine::ProfileProperty, size);
         }
         if (*size.value >= 0) {
             result.profileProperty = *size.value;
         }
     }
-    result.length = reader.FieldText(11, 200.0);
-    result.x = reader.FieldText(12, 10.0);
+    result.length = reader.FieldText(SettingsLine::Length, 200.0);
+    result.x = reader.FieldText(SettingsLine::X, 10.0);
 
     for (int slot = 0; slot < 3; ++slot) {
-        const int line = kLineLoadCase + slot;
+        const SettingsLine line = LoadCaseLine(slot);
         LoadCaseSetting& setting = result.loadCases[slot];
         if (const auto value = reader.Value(line)) {
             const WholeNumber code = ToWholeNumber(*value, kShortLowest, kShortHighest);
@@ -420,16 +441,15 @@ SettingsToApply ReadSettingsText(std::string_view text, const SettingsContext& c
         }
     }
     for (int slot = 0; slot < 3; ++slot) {
-        const int first = kLineLoadFields + 4 * slot;
         const std::array<double, 4>& defaults = kDefaultLoadFields[slot];
         LoadFieldTexts& fields = result.loads[slot];
-        fields.a1 = reader.FieldText(first, defaults[0]);
-        fields.a2 = reader.FieldText(first + 1, defaults[1]);
-        fields.F1 = reader.FieldText(first + 2, defaults[2]);
-        fields.F2 = reader.FieldText(first + 3, defaults[3]);
+        fields.a1 = reader.FieldText(LoadBoxLine(slot, 0), defaults[0]);
+        fields.a2 = reader.FieldText(LoadBoxLine(slot, 1), defaults[1]);
+        fields.F1 = reader.FieldText(LoadBoxLine(slot, 2), defaults[2]);
+        fields.F2 = reader.FieldText(LoadBoxLine(slot, 3), defaults[3]);
     }
-    result.youngsModulus = reader.FieldText(28, 210.0);
-    if (const auto value = reader.Value(29)) {
+    result.youngsModulus = reader.FieldText(SettingsLine::YoungsModulus, 210.0);
+    if (const auto value = reader.Value(SettingsLine::Stress)) {
         if (const auto number = ReadLeadingNumber(*value)) {
             result.maxStress = FormatGeneral(*number, context.decimalSeparator);
         }
@@ -437,35 +457,35 @@ SettingsToApply ReadSettingsText(std::string_view text, const SettingsContext& c
 
     // The material line: a rejected line changes nothing, but a missing one or a position the
     // list does not have falls back to the prompt entry.
-    if (const auto value = reader.Value(30)) {
+    if (const auto value = reader.Value(SettingsLine::Material)) {
         const WholeNumber material = ToWholeNumber(*value, kShortLowest, kShortHighest);
         if (!material.value) {
-            return stop(30, material);
+            return stop(SettingsLine::Material, material);
         }
         result.material = ListEntry(*material.value, context.materialCount);
         if (!result.material) {
             result.material = ListEntry(0, context.materialCount);
         }
-    } else if (reader.Missing(30)) {
+    } else if (reader.Missing(SettingsLine::Material)) {
         result.material = ListEntry(0, context.materialCount);
     }
 
-    if (const auto value = reader.Value(31)) {
+    if (const auto value = reader.Value(SettingsLine::SI)) {
         result.si = *value == "True";
     }
-    if (const auto value = reader.Value(32)) {
+    if (const auto value = reader.Value(SettingsLine::Newton)) {
         result.newton = *value == "True";
     }
-    // Line 33, the distance unit, is stored but not applied: only its first option is offered.
+    // The distance unit's line is stored but not applied: only its first option is offered.
 
     const int languageCount = static_cast<int>(context.languageNames.size());
-    if (const auto value = reader.Value(34)) {
+    if (const auto value = reader.Value(SettingsLine::Language)) {
         const WholeNumber language = ToWholeNumber(*value, kShortLowest, kShortHighest);
         if (!language.value) {
-            return stop(34, language);
+            return stop(SettingsLine::Language, language);
         }
         result.language = ListEntry(*language.value, languageCount);
-    } else if (reader.Missing(34)) {
+    } else if (reader.Missing(SettingsLine::Language)) {
         const std::string_view wanted = DefaultLanguageName(context.systemLocale);
         for (int k = 0; k < languageCount; ++k) {
             if (context.languageNames[k] == wanted) {
@@ -476,22 +496,22 @@ SettingsToApply ReadSettingsText(std::string_view text, const SettingsContext& c
     }
 
     // The Save box is ticked or cleared: a stored 0 clears it, any other number keeps it ticked.
-    if (const auto value = reader.Value(35)) {
+    if (const auto value = reader.Value(SettingsLine::Save)) {
         const std::optional<double> number = ReadLeadingNumber(*value);
         result.save = !(number && std::nearbyint(*number) == 0.0);
     }
 
-    if (const auto value = reader.Value(36)) {
+    if (const auto value = reader.Value(SettingsLine::WindowLeft)) {
         const WholeNumber left = ToWholeNumber(*value, kIntLowest, kIntHighest);
         if (!left.value) {
-            return stop(36, left);
+            return stop(SettingsLine::WindowLeft, left);
         }
         result.windowLeft = left.value;
     }
-    if (const auto value = reader.Value(37)) {
+    if (const auto value = reader.Value(SettingsLine::WindowTop)) {
         const WholeNumber top = ToWholeNumber(*value, kIntLowest, kIntHighest);
         if (!top.value) {
-            return stop(37, top);
+            return stop(SettingsLine::WindowTop, top);
         }
         result.windowTop = top.value;
     }
@@ -501,6 +521,84 @@ SettingsToApply ReadSettingsText(std::string_view text, const SettingsContext& c
         result.setLoadCases = result.setLoadCases || setting.code > 0;
     }
     return result;
+}
+
+BeamCase StoredCase(const SettingsToApply& settings, BeamCase current) {
+    BeamCase& input = current;
+    if (settings.applied(SettingsLine::Support)) {
+        input.support = settings.support;
+    }
+    if (settings.applied(SettingsLine::Profile)) {
+        input.section.mode = settings.profile;
+    }
+    if (settings.applied(SettingsLine::UserCrossSection)) {
+        if (settings.shapeAction == ShapeAction::Select) {
+            input.section.shape = settings.shape + 1;
+        } else if (settings.shapeAction == ShapeAction::ClickFirstVisible) {
+            input.section.shape = 1;
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (settings.applied(DimensionLine(k))) {
+            input.section.dims[static_cast<std::size_t>(k)] =
+                settings.dimUD[static_cast<std::size_t>(k)];
+        }
+    }
+    if (settings.applied(SettingsLine::IyFixed)) {
+        input.section.ixFixed = settings.iyFixed;
+    }
+    if (settings.applied(SettingsLine::EFixed)) {
+        input.section.eFixed = settings.eFixed;
+    }
+    if (settings.applied(SettingsLine::StandardProfile) && settings.standardProfile) {
+        input.section.family = *settings.standardProfile;
+    }
+    if (settings.applied(SettingsLine::ProfileProperty) && settings.profileProperty) {
+        input.section.size = *settings.profileProperty;
+    }
+    if (settings.applied(SettingsLine::Length)) {
+        input.length = settings.length;
+    }
+    if (settings.applied(SettingsLine::X)) {
+        input.position = settings.x;
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        LoadSlotInput& load = input.loads[static_cast<std::size_t>(slot)];
+        const LoadCaseSetting& setting = settings.loadCases[static_cast<std::size_t>(slot)];
+        if (settings.applied(LoadCaseLine(slot))) {
+            load.code = static_cast<std::int16_t>(setting.code);
+            if (setting.checkBox != CheckBoxAction::Keep) {
+                load.ticked = setting.checkBox == CheckBoxAction::Tick;
+            }
+        }
+        const LoadFieldTexts& texts = settings.loads[static_cast<std::size_t>(slot)];
+        const std::array<const std::string*, 4> boxes = {&texts.a1, &texts.a2, &texts.F1,
+                                                         &texts.F2};
+        for (int box = 0; box < 4; ++box) {
+            if (settings.applied(LoadBoxLine(slot, box))) {
+                load.boxes[static_cast<std::size_t>(box)] = *boxes[static_cast<std::size_t>(box)];
+            }
+        }
+    }
+    if (settings.applied(SettingsLine::YoungsModulus)) {
+        input.material.youngsModulus = settings.youngsModulus;
+    }
+    if (settings.applied(SettingsLine::Stress) && settings.maxStress) {
+        input.material.maxStress = *settings.maxStress;
+    }
+    if (settings.applied(SettingsLine::Material) && settings.material) {
+        input.material.entry = *settings.material;
+    }
+    if (settings.applied(SettingsLine::SI)) {
+        input.system = settings.si ? units::UnitSystem::SI : units::UnitSystem::Imperial;
+    }
+    if (settings.applied(SettingsLine::Newton)) {
+        input.force = settings.newton ? units::ForceUnit::Small : units::ForceUnit::Large;
+    }
+    if (settings.applied(SettingsLine::Language) && settings.language) {
+        input.language = *settings.language;
+    }
+    return current;
 }
 
 std::string_view DefaultLanguageName(std::string_view systemLocale) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/beam_case.h"
 #include "analysis/beam_state.h"
 #include "sections/cross_section_choice.h"
 #include "units/units.h"
@@ -19,43 +20,76 @@ class ErrorReporter;
 // the texts of the window's fields are converted to and from the user's number format here.
 inline constexpr int kSettingsLineCount = 38;
 
-// The key each line is read with, by line index: mostly the written key without "=", but "Iy="
-// and "e=" keep it, since "e" alone would be found in almost any line.
+// The lines in their stored order; the order is the file format and must never change.
+enum class SettingsLine {
+    Support,
+    Profile,
+    UserCrossSection,
+    DimUD1,
+    DimUD2,
+    DimUD3,
+    DimUD4,
+    IyFixed,
+    EFixed,
+    StandardProfile,
+    ProfileProperty,
+    Length,
+    X,
+    LoadCase1,
+    LoadCase2,
+    LoadCase3,
+    A11,  // a1, a2, F1, F2 of slot 1, then of slots 2 and 3
+    A21,
+    F11,
+    F21,
+    A12,
+    A22,
+    F12,
+    F22,
+    A13,
+    A23,
+    F13,
+    F23,
+    YoungsModulus,
+    Stress,
+    Material,
+    SI,
+    Newton,
+    Distance,
+    Language,
+    Save,
+    WindowLeft,
+    WindowTop,
+};
+static_assert(static_cast<int>(SettingsLine::WindowTop) + 1 == kSettingsLineCount);
+
+// Line of dimension box k (0 to 3), of a slot's load-case code, and of a slot's box (a1, a2, F1,
+// F2 as 0 to 3).
+SettingsLine DimensionLine(int k);
+SettingsLine LoadCaseLine(int slot);
+SettingsLine LoadBoxLine(int slot, int box);
+
+// The key each line is read with: mostly the written key without "=", but "Iy=" and "e=" keep
+// it, since "e" alone would be found in almost any line. Empty for a position past the lines.
+std::string_view SettingsKey(SettingsLine line);
 std::string_view SettingsKey(int line);
 
-// The four input fields of one load, as typed.
-struct LoadFieldTexts {
-    std::string a1, a2, F1, F2;
-};
-
-// What the main window stores when it closes, taken from its controls. Field texts are as the
-// user typed them, in the user's number format; list positions count from 0, -1 for none.
+// What the main window stores when it closes: its inputs, as the user typed them (in the user's
+// number format), and the window's own state.
 struct WindowSettings {
-    Support support = Support::CantFree;  // None is stored as the start-up default
-    CrossSectionChoice profile = CrossSectionChoice::UserDefined;
-    int userShape = -1;  // selected user-defined shape, from 0
-    std::array<std::string, 4> dimUD;
-    std::string iyFixed;  // cm4 or in4
-    std::string eFixed;   // distance to the farthest fibre, mm or in
-    int standardProfile = -1;
-    int profileProperty = -1;
-    std::string length;
-    std::string x;                  // position Y
-    std::array<int, 3> loadCase{};  // load-case code of each slot, 0 = none
-    std::array<LoadFieldTexts, 3> loads;
-    std::string youngsModulus;
-    std::string maxStress;
-    int material = 0;  // 0 is the prompt entry
-    bool si = true;
-    bool newton = true;
+    BeamCase beamCase;  // a support type of None is stored as the start-up default
     units::DistanceOption distance = units::DistanceOption::First;
-    int language = 0;  // position in the language box
     bool save = true;
     // The main window's frame in twips (1/1440 inch).
     int windowLeft = 0;
     int windowTop = 0;
     int windowWidth = 0;
     int windowHeight = 0;
+};
+
+// The four input fields of one load, as typed.
+struct LoadFieldTexts {
+    std::string a1, a2, F1, F2;
 };
 
 // The 38 lines, joined by CR LF without one after the last, with every comma replaced by a point.
@@ -100,6 +134,7 @@ struct LoadCaseSetting {
 // converted ends the reading there, and the members of later lines mean nothing.
 struct SettingsToApply {
     int appliedLines = 0;
+    bool applied(SettingsLine line) const { return static_cast<int>(line) < appliedLines; }
     Support support = Support::CantFree;
     CrossSectionChoice profile = CrossSectionChoice::UserDefined;
     ShapeAction shapeAction = ShapeAction::ClickFirstVisible;
@@ -132,6 +167,11 @@ struct SettingsToApply {
 // record for `reporter` (none when null), whose "Position=" is the line index.
 SettingsToApply ReadSettingsText(std::string_view text, const SettingsContext& context,
                                  ErrorReporter* reporter);
+
+// The inputs the window holds once `settings` is applied over `current`: the applied lines
+// replace what they hold, the others leave it. A strip with no usable line picks the first
+// shape.
+BeamCase StoredCase(const SettingsToApply& settings, BeamCase current);
 
 // The language the user's locale asks for when the settings do not say: "Nederlands" for Dutch
 // as spoken in the Netherlands and Belgium, "English" for every other locale.

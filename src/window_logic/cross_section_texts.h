@@ -22,6 +22,7 @@ struct CrossSectionValues {
     double dblIxFixed = 0.0;
     double dblZxFixed = 0.0;
     double dbleFixed = 0.0;
+    int iProfileFamily = -1;                  // position in the family list, -1 for none
     std::vector<std::string> strProfileRows;  // the chosen family as a text table
     std::string strCrossSectionName;
 };

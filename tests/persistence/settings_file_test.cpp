@@ -17,8 +17,8 @@ using testing::WriteBytes;
 
 WindowSettings Window(bool save) {
     WindowSettings window;
-    window.length = "200,5";
-    window.loadCase = {701, 0, 0};
+    window.beamCase.length = "200,5";
+    window.beamCase.loads[0].code = 701;
     window.save = save;
     return window;
 }
@@ -36,7 +36,7 @@ TEST(SettingsFile, IsStoredScrambledAndReadBack) {
 TEST(SettingsFile, ClosingWithSavingOffOnlyClearsTheStoredSaveFlag) {
     TemporaryFolder folder;
     WindowSettings saved = Window(true);
-    saved.length = "350";
+    saved.beamCase.length = "350";
     ASSERT_TRUE(StoreSettings(folder.path(), saved, nullptr));
 
     ASSERT_TRUE(StoreSettings(folder.path(), Window(false), nullptr));

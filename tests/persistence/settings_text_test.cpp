@@ -38,24 +38,30 @@ std::string Join(const std::vector<std::string>& lines, std::size_t count) {
 // A window as a user in a decimal-comma locale leaves it.
 WindowSettings CommaWindow() {
     WindowSettings window;
-    window.support = Support::SimpleSimple;
-    window.profile = CrossSectionChoice::StandardProfile;
-    window.userShape = 4;
-    window.dimUD = {"20,5", "5", "40", "30"};
-    window.iyFixed = "0,15";
-    window.eFixed = "100";
-    window.standardProfile = 2;
-    window.profileProperty = 7;
-    window.length = "200,5";
-    window.x = "10";
-    window.loadCase = {905, 0, 901};
-    window.loads = {{{"20", "25", "8,25", "20"}, {"1", "2", "3", "4"}, {"5", "6", "7,5", "8"}}};
-    window.youngsModulus = "70,3";
-    window.maxStress = "193";
-    window.material = 3;
-    window.si = true;
-    window.newton = false;
-    window.language = 1;
+    BeamCase& input = window.beamCase;
+    input.support = Support::SimpleSimple;
+    input.section.mode = CrossSectionChoice::StandardProfile;
+    input.section.shape = 5;
+    input.section.dims = {"20,5", "5", "40", "30"};
+    input.section.ixFixed = "0,15";
+    input.section.eFixed = "100";
+    input.section.family = 2;
+    input.section.size = 7;
+    input.length = "200,5";
+    input.position = "10";
+    const std::array<std::int16_t, 3> codes = {905, 0, 901};
+    const std::array<std::array<std::string, 4>, 3> boxes = {
+        {{"20", "25", "8,25", "20"}, {"1", "2", "3", "4"}, {"5", "6", "7,5", "8"}}};
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        input.loads[slot].code = codes[slot];
+        input.loads[slot].boxes = boxes[slot];
+    }
+    input.material.youngsModulus = "70,3";
+    input.material.maxStress = "193";
+    input.material.entry = 3;
+    input.system = units::UnitSystem::SI;
+    input.force = units::ForceUnit::Large;
+    input.language = 1;
     window.windowLeft = 1200;
     window.windowTop = -300;
     window.windowWidth = 9000;
@@ -128,7 +134,7 @@ TEST(SettingsText, WriteThenReadInADecimalCommaLocaleGivesTheFieldsBack) {
     EXPECT_EQ(read.profile, CrossSectionChoice::StandardProfile);
     EXPECT_EQ(read.shapeAction, ShapeAction::Select);
     EXPECT_EQ(read.shape, 4);
-    EXPECT_EQ(read.dimUD, window.dimUD);
+    EXPECT_EQ(read.dimUD, window.beamCase.section.dims);
     EXPECT_EQ(read.iyFixed, "0,15");
     EXPECT_EQ(read.length, "200,5");
     EXPECT_EQ(read.x, "10");
@@ -138,9 +144,10 @@ TEST(SettingsText, WriteThenReadInADecimalCommaLocaleGivesTheFieldsBack) {
     EXPECT_EQ(read.loadCases[1].code, 0);
     EXPECT_EQ(read.loadCases[2].code, 901);
     for (int slot = 0; slot < 3; ++slot) {
-        EXPECT_EQ(read.loads[slot].a1, window.loads[slot].a1);
-        EXPECT_EQ(read.loads[slot].F1, window.loads[slot].F1);
-        EXPECT_EQ(read.loads[slot].F2, window.loads[slot].F2);
+        const auto& boxes = window.beamCase.loads[slot].boxes;
+        EXPECT_EQ(read.loads[slot].a1, boxes[0]);
+        EXPECT_EQ(read.loads[slot].F1, boxes[2]);
+        EXPECT_EQ(read.loads[slot].F2, boxes[3]);
     }
     EXPECT_EQ(read.youngsModulus, "70,3");
     EXPECT_EQ(read.maxStress, "193");
@@ -177,7 +184,7 @@ TEST(SettingsText, AWindowWhollyOffTheScreenIsStoredAt100) {
 
 TEST(SettingsText, LineBreaksInAFieldCannotShiftTheLines) {
     WindowSettings window = CommaWindow();
-    window.length = "12\r\n3";
+    window.beamCase.length = "12\r\n3";
     const std::vector<std::string> lines = Lines(BuildSettingsText(window));
     ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[11], "Length=123");
@@ -433,6 +440,93 @@ TEST(SettingsText, SwitchingSavingOffKeepsTheStoredValues) {
     EXPECT_FALSE(SwitchOffSaving(*switched)) << "already off: the file stays as it is";
     EXPECT_FALSE(SwitchOffSaving(""));
     EXPECT_EQ(SwitchOffSaving("a\r\n\r\n\r\n\r\nSAVE=1\r\n"), "a\r\nSave=0");
+}
+
+}  // namespace
+}  // namespace karvela
+
+namespace karvela {
+namespace {
+
+// Every input of the window, none at its default, so a field the lines lose comes back different.
+BeamCase EveryFieldSet(CrossSectionChoice mode, units::UnitSystem system, char separator) {
+    const auto number = [separator](std::string text) {
+        for (char& c : text) {
+            c = c == '.' ? separator : c;
+        }
+        return text;
+    };
+    BeamCase input;
+    input.support = Support::CantSimple;
+    input.length = number("6000.5");
+    input.position = number("1234.25");
+    const std::array<std::int16_t, 3> codes = {201, 203, 206};
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        input.loads[slot].code = codes[slot];
+        input.loads[slot].ticked = true;
+        for (std::size_t box = 0; box < 4; ++box) {
+            input.loads[slot].boxes[box] =
+                number(std::to_string(slot + 1) + "." + std::to_string(box + 1));
+        }
+    }
+    input.section.mode = mode;
+    input.section.shape = 7;
+    input.section.dims = {number("80.5"), "6", "120", "100"};
+    input.section.ixFixed = number("0.75");
+    input.section.eFixed = number("45.5");
+    input.section.family = 4;
+    input.section.size = 9;
+    input.material = {5, number("70.3"), "193"};
+    input.system = system;
+    input.force = units::ForceUnit::Large;
+    input.language = 1;
+    return input;
+}
+
+TEST(SettingsText, EveryInputOfTheWindowRoundTripsThroughTheLines) {
+    for (const char separator : {'.', ','}) {
+        for (const auto mode : {CrossSectionChoice::StandardProfile,
+                                CrossSectionChoice::UserDefined, CrossSectionChoice::FixedValues}) {
+            for (const auto system : {units::UnitSystem::SI, units::UnitSystem::Imperial}) {
+                WindowSettings window;
+                window.beamCase = EveryFieldSet(mode, system, separator);
+                SettingsContext context = CommaContext();
+                context.decimalSeparator = separator;
+                Records records;
+                const SettingsToApply read =
+                    ReadSettingsText(BuildSettingsText(window), context, &records);
+                EXPECT_TRUE(records.records.empty());
+                EXPECT_EQ(StoredCase(read, BeamCase{}), window.beamCase)
+                    << separator << static_cast<int>(mode) << static_cast<int>(system);
+            }
+        }
+    }
+}
+
+TEST(SettingsText, NamedLinesKeepTheirStoredPositions) {
+    // The positions are the file format: files written by every earlier version read by them.
+    EXPECT_EQ(SettingsKey(SettingsLine::Support), "Support");
+    EXPECT_EQ(SettingsKey(DimensionLine(3)), "DimUD4");
+    EXPECT_EQ(SettingsKey(SettingsLine::IyFixed), "Iy=");
+    EXPECT_EQ(SettingsKey(LoadCaseLine(2)), "LoadCase3");
+    EXPECT_EQ(SettingsKey(LoadBoxLine(1, 2)), "F12");
+    EXPECT_EQ(SettingsKey(LoadBoxLine(2, 3)), "F23");
+    EXPECT_EQ(SettingsKey(SettingsLine::YoungsModulus), "Young's modulus");
+    EXPECT_EQ(static_cast<int>(SettingsLine::Language), 34);
+    EXPECT_EQ(SettingsKey(SettingsLine::WindowTop), "WindowTop");
+}
+
+TEST(SettingsText, AnEmptyTextGivesTheFirstStartInputs) {
+    SettingsContext context = CommaContext();
+    context.decimalSeparator = '.';
+    const BeamCase first = StoredCase(ReadSettingsText("", context, nullptr), BeamCase{});
+    EXPECT_EQ(first.support, Support::CantFree);
+    EXPECT_EQ(first.section.mode, CrossSectionChoice::UserDefined);
+    EXPECT_EQ(first.section.shape, 1);
+    EXPECT_EQ(first.length, "200");
+    EXPECT_EQ(first.loads[0].code, 701);
+    EXPECT_EQ(first.material.youngsModulus, "210");
+    EXPECT_EQ(first.system, units::UnitSystem::SI);
 }
 
 }  // namespace
