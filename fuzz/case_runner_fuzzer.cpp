@@ -12,6 +12,7 @@
 
 #include "analysis/load_cases.h"
 #include "cli/case_runner.h"
+#include "cli/section_input.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -57,26 +58,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static constexpr std::array<karvela::Support, 4> kSupports = {
         karvela::Support::CantCant, karvela::Support::CantFree, karvela::Support::CantSimple,
         karvela::Support::SimpleSimple};
-    karvela::cli::CheckedCase input;
+    // The case as ReadCase gives it: the window's inputs in base units, numbers as exact texts.
+    karvela::cli::CheckedCase checked;
+    karvela::BeamCase& input = checked.input;
+    input.baseUnits = true;
     input.support = kSupports[bytes.Byte() % kSupports.size()];
-    input.E = bytes.Value();
-    input.Ix = bytes.Value();
-    input.Zx = bytes.Value();
-    input.L = bytes.Value();
-    input.Y = bytes.Value();
+    input.material.youngsModulus = karvela::cli::NumberText(bytes.Value());
+    input.section.mode = karvela::CrossSectionChoice::FixedValues;
+    input.section.ixFixed = karvela::cli::NumberText(bytes.Value());
+    input.section.zxFixed = karvela::cli::NumberText(bytes.Value());
+    input.length = karvela::cli::NumberText(bytes.Value());
+    input.position = karvela::cli::NumberText(bytes.Value());
     for (auto& load : input.loads) {
         // A code of the support, as ReadCase lets through, or an empty slot.
         const auto codes = karvela::LoadCasesOf(input.support);
         const std::size_t pick = bytes.Byte() % (codes.size() + 1);
         load.code = pick < codes.size() ? codes[pick].code : std::int16_t{0};
-        load.entries.a1 = bytes.Value();
-        load.entries.a2 = bytes.Value();
-        load.entries.f1 = bytes.Value();
-        load.entries.f2 = bytes.Value();
+        for (std::string& box : load.boxes) {
+            box = karvela::cli::NumberText(bytes.Value());
+        }
     }
     karvela::ScanResults workspace;
     std::string text;
-    karvela::cli::RunCase(input, options, workspace, text);
+    karvela::cli::RunCase(checked, options, workspace, text);
     const nlohmann::json answer = nlohmann::json::parse(text);
     FUZZ_CHECK(answer.is_object() && answer["ok"].is_boolean());
     if (answer["ok"].get<bool>()) {
@@ -93,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The same case again in the same workspace answers the same: nothing is carried over.
     std::string again;
-    karvela::cli::RunCase(input, options, workspace, again);
+    karvela::cli::RunCase(checked, options, workspace, again);
     FUZZ_CHECK(again == text);
     return 0;
 }

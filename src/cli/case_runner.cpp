@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/load_inputs.h"
+#include "analysis/case_state.h"
 #include "cli/json_text.h"
 #include "cli/stderr_reporter.h"
 
@@ -40,21 +40,8 @@ void AppendRefusal(std::string& out, std::string_view message) {
 }  // namespace
 
 BeamState CaseState(const CheckedCase& input) {
-    // Base units throughout: a typed metre is a metre, a typed newton a newton.
-    const EntryUnits base{1.0, {1.0, 1.0}};
-    BeamState state;
-    ChangeSupportType(state, input.support,
-                      {input.loads[0].entries, input.loads[1].entries, input.loads[2].entries},
-                      base);
-    state.E = input.E;
-    state.Ix = input.Ix;
-    state.Zx = input.Zx;
-    EnterLength(state, input.L, base);
-    EnterPositionY(state, input.Y, base);
-    for (int s = 0; s < kSlotCount; ++s) {
-        PickLoadCase(state, s, input.loads[s].code, input.loads[s].entries, base);
-    }
-    state.FormLoaded = true;
+    // The window's rules on the case's base units: a typed metre is a metre, a newton a newton.
+    BeamState state = StateOf(input.input, '.');
     if (input.check && input.check->selfWeight) {
         state.selfWeight = input.check->selfWeightLoad;
     }

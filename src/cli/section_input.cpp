@@ -19,13 +19,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// Shortest text that reads back to the same double, with a point whatever the locale.
-std::string NumberText(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
 void RejectOtherKeys(const json& section, std::string_view first, std::string_view second) {
     for (const auto& [key, value] : section.items()) {
         if (key != first && key != second) {
@@ -69,13 +62,11 @@ std::string LetterList(const ShapeInfo& shape) {
     return letters;
 }
 
-SectionValues InvalidSection(std::string message) {
-    SectionValues values;
-    values.invalidMessage = "invalid section: " + std::move(message);
-    return values;
+SectionRead InvalidSection(SectionInput section, std::string message) {
+    return {std::move(section), "invalid section: " + std::move(message)};
 }
 
-SectionValues ReadShapeSection(const json& section) {
+SectionRead ReadShapeSection(const json& section) {
     RejectOtherKeys(section, "shape", "dims");
     const json& shapeField = Required(section, "shape");
     if (!shapeField.is_number_integer()) {
@@ -112,11 +103,14 @@ SectionValues ReadShapeSection(const json& section) {
         dims[i] = FiniteNumber(dimsField[i], "section.dims[" + std::to_string(i) + "]");
     }
 
-    if (const auto figures = UserDefinedSection(shape->number, dims)) {
-        SectionValues values;
-        values.Ix = figures->Ix;
-        values.Zx = figures->Zx;
-        return values;
+    SectionInput input;
+    input.mode = CrossSectionChoice::UserDefined;
+    input.shape = shape->number;
+    for (std::size_t i = 0; i < dimsField.size(); ++i) {
+        input.dims[i] = NumberText(dims[i]);
+    }
+    if (UserDefinedSection(shape->number, dims)) {
+        return {std::move(input), {}};
     }
     std::string given;
     for (int field = 0; field < shape->fieldCount; ++field) {
@@ -125,10 +119,11 @@ SectionValues ReadShapeSection(const json& section) {
                  NumberText(dims[static_cast<std::size_t>(field)]);
     }
     std::string needs = shape->conditions.empty() ? "" : std::string(shape->conditions) + ", ";
-    return InvalidSection(std::string(shape->englishName) + " (shape " +
-                          std::to_string(shape->number) + ") with " + given +
-                          " m gives no section; it needs " + needs +
-                          "a size greater than 0 and no negative dimension (Ix = 0)");
+    return InvalidSection(std::move(input),
+                          std::string(shape->englishName) + " (shape " +
+                              std::to_string(shape->number) + ") with " + given +
+                              " m gives no section; it needs " + needs +
+                              "a size greater than 0 and no negative dimension (Ix = 0)");
 }
 
 std::string FamilyKeys() {
@@ -148,7 +143,7 @@ const ProfileFamily& FamilyOrThrow(const std::string& key, const std::string& fi
     return *family;
 }
 
-SectionValues ReadProfileSection(const json& section) {
+SectionRead ReadProfileSection(const json& section) {
     RejectOtherKeys(section, "profile", "size");
     const std::string key = Text(Required(section, "profile"), "section.profile");
     const ProfileFamily& family = FamilyOrThrow(key, "section.profile");
@@ -158,35 +153,37 @@ SectionValues ReadProfileSection(const json& section) {
         throw BadInput("section.size: unknown size \"" + name + "\" of family " + key +
                        " (see --list-profiles " + key + ")");
     }
+    SectionInput input;
+    input.mode = CrossSectionChoice::StandardProfile;
+    input.family = static_cast<int>(&family - ProfileFamilies().data());
+    input.size = static_cast<int>(size - family.sizes.data());
     if (!SectionValuesOf(*size)) {
-        return InvalidSection(key + " size \"" + name +
-                              "\" has no published values: Ix and Zx are not available");
+        return InvalidSection(
+            std::move(input),
+            key + " size \"" + name + "\" has no published values: Ix and Zx are not available");
     }
-    const SectionFigures figures = StandardProfileSection(*size);
-    SectionValues values;
-    values.Ix = figures.Ix;
-    values.Zx = figures.Zx;
-    return values;
+    return {std::move(input), {}};
 }
 
-SectionValues ReadTypedSection(const json& section) {
+SectionRead ReadTypedSection(const json& section) {
     RejectOtherKeys(section, "Ix", "e");
     const double Ix = FiniteNumber(Required(section, "Ix"), "section.Ix");
     const double e = FiniteNumber(Required(section, "e"), "section.e");
+    SectionInput input;
+    input.mode = CrossSectionChoice::FixedValues;
+    input.ixFixed = NumberText(Ix);
+    input.eFixed = NumberText(e);
     // Zx = Ix / e exists only for a positive distance; the window keeps an older Zx instead,
     // which a single case does not have.
     if (!(e > 0.0)) {
-        return InvalidSection("e = " + NumberText(e) +
-                              " m; the distance to the farthest fibre must be greater than 0");
+        return InvalidSection(std::move(input),
+                              "e = " + NumberText(e) +
+                                  " m; the distance to the farthest fibre must be greater than 0");
     }
-    const auto zx = SectionModulus(Ix, e);
-    if (!zx) {
-        return InvalidSection("Zx = Ix / e is too large for a double");
+    if (!SectionModulus(Ix, e)) {
+        return InvalidSection(std::move(input), "Zx = Ix / e is too large for a double");
     }
-    SectionValues values;
-    values.Ix = Ix;
-    values.Zx = *zx;
-    return values;
+    return {std::move(input), {}};
 }
 
 // Column layout of the size list: the name, then the stored text of every value.
@@ -241,7 +238,13 @@ void ListSizes(std::ostream& out, const ProfileFamily& family) {
 
 }  // namespace
 
-SectionValues ReadSection(const json& section) {
+std::string NumberText(double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+SectionRead ReadSection(const json& section) {
     if (!section.is_object()) {
         throw BadInput("section: must be an object");
     }

@@ -4,14 +4,15 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "analysis/beam_case.h"
+
 namespace karvela::cli {
 
-// Ix (m^4) and Zx (m^3) of a case's "section" object. invalidMessage is set when the section
-// cannot carry a calculation, as the window shows Ix 0 and calculates nothing: the case then
-// answers "ok": false with that message, and Ix and Zx are 0.
-struct SectionValues {
-    double Ix = 0;
-    double Zx = 0;
+// A case's "section" object as the window's cross-section input, in base units. invalidMessage is
+// set when the section cannot carry a calculation, as the window shows Ix 0 and calculates
+// nothing: the case then answers "ok": false with that message.
+struct SectionRead {
+    SectionInput section;
     std::string invalidMessage;
 };
 
@@ -24,7 +25,10 @@ struct SectionValues {
 // cannot run: wrong types, missing or unknown fields, an unknown shape number, family or size.
 // A shape whose dimensions give no section, a size without published values or e <= 0 is a
 // valid request for an invalid section: it comes back with invalidMessage.
-SectionValues ReadSection(const nlohmann::ordered_json& section);
+SectionRead ReadSection(const nlohmann::ordered_json& section);
+
+// A number as a base-unit box holds it: the shortest text that reads back to the same double.
+std::string NumberText(double value);
 
 // Writes the profile families, one per line, for an empty key; otherwise the sizes of the family
 // with that key and their published values, one per line. Throws BadInput for an unknown key.

@@ -460,7 +460,7 @@ BeamCase EveryFieldSet(CrossSectionChoice mode, units::UnitSystem system, char s
     input.support = Support::CantSimple;
     input.length = number("6000.5");
     input.position = number("1234.25");
-    const std::array<std::int16_t, 3> codes = {201, 203, 206};
+    const std::array<std::int16_t, 3> codes = {801, 805, 808};
     for (std::size_t slot = 0; slot < 3; ++slot) {
         input.loads[slot].code = codes[slot];
         input.loads[slot].ticked = true;
