@@ -3,6 +3,7 @@
 // piecewise polynomial, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "analysis/beam_diagrams.h"
 #include "analysis/beam_scan.h"
 #include "analysis/load_inputs.h"
 #include "analysis/result_format.h"
@@ -37,6 +38,22 @@ void NumericScanThreeSlots(benchmark::State& run) {
         const ScanOutcome outcome = DoCalculations(state, results);
         benchmark::DoNotOptimize(outcome.ok);
         benchmark::DoNotOptimize(results.dblDeflectionMax);
+    }
+}
+
+// The scan completed for a diagram: the same scan, then the reactions, the moment and shear
+// lines and the exact extremes. Compared with NumericScanThreeSlots in the same run: the
+// completion is meant to add at most half the scan's time.
+void ScanWithDiagramsThreeSlots(benchmark::State& run) {
+    const BeamState state = ThreeSlotBeam();
+    ScanResults results;
+    BeamDiagrams diagrams;
+    for (auto _ : run) {
+        const ScanOutcome outcome = DoCalculations(state, results);
+        const bool complete = CalcDiagrams(state, results, diagrams);
+        benchmark::DoNotOptimize(outcome.ok);
+        benchmark::DoNotOptimize(complete);
+        benchmark::DoNotOptimize(diagrams.extremes.w.max.value);
     }
 }
 
@@ -85,6 +102,7 @@ void LegacyFullRecalculationThreeSlots(benchmark::State& run) {
 }
 
 BENCHMARK(NumericScanThreeSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScanWithDiagramsThreeSlots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeystrokeRecalculationThreeSlots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ElasticLineTextThreeSlots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LegacyNumericScanThreeSlots)->Unit(benchmark::kMicrosecond);

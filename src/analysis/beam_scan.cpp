@@ -63,12 +63,6 @@ void ReportOverflow(const BeamState& state, const LoadSlot* slot, double x, int 
     options.reporter->Report(record);
 }
 
-// Scan position i. The last is L itself: L 2000 / 2000 can round below L, and a load at the end
-// must count as passed there, as it does at Y = L.
-double ScanX(double L, int i) {
-    return i == kScanIntervals ? L : L * i / kScanIntervals;
-}
-
 PointResult SlotPoint(const SlotSolution& solution, double EI, double inverseZx, double x) {
     const BeamValues v = SlotValuesAt(solution, EI, x);
     return {v.w, v.theta, v.M * inverseZx};
@@ -87,26 +81,13 @@ void ReportOverflowSource(const BeamState& state, std::span<const SlotSolution> 
             return;
         }
         for (int i = 0; i < kScanPoints; ++i) {
-            if (!IsFinite(SlotPoint(solution, EI, inverseZx, ScanX(slot.L, i)))) {
-                ReportOverflow(state, &slot, ScanX(slot.L, i), i, "7", options);
+            if (!IsFinite(SlotPoint(solution, EI, inverseZx, ScanPointX(slot.L, i)))) {
+                ReportOverflow(state, &slot, ScanPointX(slot.L, i), i, "7", options);
                 return;
             }
         }
     }
     ReportOverflow(state, nullptr, 0.0, sumIndex, "32", options);
-}
-
-// The first scan index whose position is at or beyond x (kScanPoints when none is).
-int FirstIndexFrom(double x, double L) {
-    const double guess = std::ceil(x / L * kScanIntervals);
-    int i = guess > 0.0 ? (guess < kScanPoints ? static_cast<int>(guess) : kScanPoints) : 0;
-    while (i > 0 && !(ScanX(L, i - 1) < x)) {
-        --i;
-    }
-    while (i < kScanPoints && ScanX(L, i) < x) {
-        ++i;
-    }
-    return i;
 }
 
 // Four lanes of doubles: the scan runs four points per instruction where the processor can.
@@ -280,7 +261,7 @@ __attribute__((target_clones("avx2", "default"))) LineMaxima ScanBeam(const Beam
     int i = 0;
     for (int k = 0; k < beam.pointCount(); ++k) {
         const double point = beam.point(k);
-        const int first = FirstIndexFrom(point, L);
+        const int first = FirstScanIndexFrom(point, L);
         if (k > 0 && i < first) {
             const BeamSegment& c = beam.segment(k - 1);
             const double start = beam.point(k - 1);
@@ -294,7 +275,7 @@ __attribute__((target_clones("avx2", "default"))) LineMaxima ScanBeam(const Beam
             }
         }
         i = first > i ? first : i;
-        if (i < kScanPoints && ScanX(L, i) == point) {
+        if (i < kScanPoints && ScanPointX(L, i) == point) {
             const BeamValues& v = beam.atPoint(k);
             lines.w[i] = v.w;
             lines.t[i] = v.theta;
@@ -313,8 +294,12 @@ __attribute__((target_clones("avx2", "default"))) LineMaxima ScanBeam(const Beam
     return maxima;
 }
 
-// The self-weight as a slot of its own: the uniform load over the whole span of these supports,
-// with the position Y of the entered slots.
+ScanOutcome Failure(std::string message) {
+    return {false, std::move(message)};
+}
+
+}  // namespace
+
 LoadSlot SelfWeightSlot(const BeamState& state, int code) {
     LoadSlot slot;
     slot.LoadKind = LoadType::q;
@@ -324,12 +309,6 @@ LoadSlot SelfWeightSlot(const BeamState& state, int code) {
     setLoadCaseVars(code, LoadType::q, slot);
     return slot;
 }
-
-ScanOutcome Failure(std::string message) {
-    return {false, std::move(message)};
-}
-
-}  // namespace
 
 ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
                            const ScanOptions& options) {

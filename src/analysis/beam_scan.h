@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,26 @@ class ErrorReporter;
 // The beam is evaluated at 2001 points: index i lies at x = L i / 2000.
 inline constexpr int kScanIntervals = 2000;
 inline constexpr int kScanPoints = kScanIntervals + 1;
+
+// Scan point i. The last is L itself: L 2000 / 2000 can round below L, and a load at the end
+// must count as passed there, as it does at Y = L.
+inline double ScanPointX(double L, int i) {
+    return i == kScanIntervals ? L : L * i / kScanIntervals;
+}
+
+// The first scan index whose position is at or beyond x (kScanPoints when none is). Every line
+// along the beam splits its points among the polynomial's segments by this rule.
+inline int FirstScanIndexFrom(double x, double L) {
+    const double guess = std::ceil(x / L * kScanIntervals);
+    int i = guess > 0.0 ? (guess < kScanPoints ? static_cast<int>(guess) : kScanPoints) : 0;
+    while (i > 0 && !(ScanPointX(L, i - 1) < x)) {
+        --i;
+    }
+    while (i < kScanPoints && ScanPointX(L, i) < x) {
+        ++i;
+    }
+    return i;
+}
 
 // Results of the last scan. The window keeps one between runs; the plot and the report read it.
 struct ScanResults {
@@ -48,6 +69,11 @@ struct ScanOutcome {
     bool ok = false;
     std::string message;  // the No-results line when !ok
 };
+
+// The self-weight as a slot of its own: the uniform load over the whole span of these supports
+// (`code`, the support type's uniform full-length case), with the position Y of the entered
+// slots.
+LoadSlot SelfWeightSlot(const BeamState& state, int code);
 
 // One recalculation: checks the inputs, superposes the active slots into one piecewise
 // polynomial, evaluates it at Y and along the beam and finds the maxima. On failure the maxima

@@ -1,0 +1,91 @@
+#include "analysis/reactions.h"
+
+#include "analysis/beam_polynomial.h"
+#include "analysis/beam_scan.h"
+#include "analysis/load_cases.h"
+
+namespace karvela {
+
+bool HasLeftMoment(Support support) {
+    return support == Support::CantFree || support == Support::CantSimple ||
+           support == Support::CantCant;
+}
+
+bool HasRightForce(Support support) {
+    return support == Support::SimpleSimple || support == Support::CantSimple ||
+           support == Support::CantCant;
+}
+
+bool HasRightMoment(Support support) {
+    return support == Support::CantCant;
+}
+
+bool CalcReactions(const BeamState& state, SupportReactions& reactions) {
+    const double EI = state.E * state.Ix;
+    SupportReactions sum;
+    sum.support = state.SupportType;
+    // The three slots, then the self-weight as the scan adds it.
+    for (int s = 0; s <= kSlotCount; ++s) {
+        const bool selfWeight = s == kSlotCount;
+        if (selfWeight && state.selfWeight == 0.0) {
+            break;
+        }
+        const int code = selfWeight ? UniformOverLengthCase(state.SupportType) : state.loadCase(s);
+        if (code == 0) {
+            if (selfWeight) {
+                return false;
+            }
+            continue;
+        }
+        const LoadSlot entered = selfWeight ? SelfWeightSlot(state, code) : state.slot[s];
+        SlotSolution solution;
+        if (!SolveSlot(code, entered, EI, state.SupportType, solution)) {
+            return false;
+        }
+        // The slot alone, without its mirror image: at x = 0 the support values the supports
+        // were solved for; at x = L the shear and moment with every load at L passed, which the
+        // support there must take.
+        const int mirror = solution.mirror;
+        solution.mirror = 0;
+        const BeamValues atEnd = SlotValuesAt(solution, EI, solution.slot.L);
+        const double leftForce = solution.initial.Shear0;
+        const double leftMoment = -solution.initial.Moment0;
+        const double rightForce = -atEnd.V;
+        const double rightMoment = atEnd.M;
+        sum.leftForce += leftForce;
+        sum.leftMoment += leftMoment;
+        sum.rightForce += rightForce;
+        sum.rightMoment += rightMoment;
+        // The mirror image about mid-span swaps the ends and reverses the sense of moments; the
+        // antisymmetric image (-1) also reverses the loads.
+        if (mirror != 0) {
+            const double sign = mirror;
+            sum.leftForce += sign * rightForce;
+            sum.rightForce += sign * leftForce;
+            sum.leftMoment -= sign * rightMoment;
+            sum.rightMoment -= sign * leftMoment;
+        }
+        // The overhang's force itself goes straight into the support next to it (902: both).
+        if (code == 802 || code == 902) {
+            const double P = entered.P;
+            sum.rightForce += P;
+            if (code == 902) {
+                sum.leftForce += P;
+            }
+        }
+    }
+    // A support that is not there takes nothing; its sums are zero up to rounding.
+    if (!HasLeftMoment(sum.support)) {
+        sum.leftMoment = 0.0;
+    }
+    if (!HasRightForce(sum.support)) {
+        sum.rightForce = 0.0;
+    }
+    if (!HasRightMoment(sum.support)) {
+        sum.rightMoment = 0.0;
+    }
+    reactions = sum;
+    return true;
+}
+
+}  // namespace karvela

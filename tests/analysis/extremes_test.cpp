@@ -1,0 +1,218 @@
+#include "analysis/extremes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/beam_diagrams.h"
+#include "analysis/beam_fixture.h"
+#include "analysis/beam_scan.h"
+#include "analysis/load_cases.h"
+#include "support/near_equal.h"
+
+namespace karvela {
+namespace {
+
+using testing::MakeBeam;
+using testing::TypedLoad;
+
+constexpr double kEI = 10000.0;
+
+struct Beam {
+    Support support;
+    double L;
+    std::vector<TypedLoad> loads;
+};
+
+BeamState MakeState(const Beam& beam) {
+    const auto load = [&](std::size_t s) {
+        return s < beam.loads.size() ? beam.loads[s] : TypedLoad{};
+    };
+    return MakeBeam(beam.support, beam.L, 0.0, {load(0), load(1), load(2)}, kEI, 1.0, 1e-5);
+}
+
+struct Calculated {
+    ScanResults scan;
+    BeamDiagrams diagrams;
+};
+
+Calculated Calculate(const Beam& beam) {
+    Calculated c;
+    const BeamState state = MakeState(beam);
+    EXPECT_TRUE(DoCalculations(state, c.scan).ok);
+    EXPECT_TRUE(CalcDiagrams(state, c.scan, c.diagrams));
+    return c;
+}
+
+// Extremes with a closed form: value and position. Between the scan points where the case puts
+// them (L = 2.7 m keeps the peaks off the grid).
+struct Known {
+    const char* source;
+    Beam beam;
+    ExtremePair BeamExtremes::*quantity;
+    bool max;  // the max, else the min
+    double value;
+    double x;
+    Side side;
+};
+
+TEST(Extremes, MatchClosedForms) {
+    const double L = 2.7, q = 1000.0, P = 1000.0, M0 = 100.0;
+    // Propped cantilever under q: w = q x^2 (3L^2 - 5Lx + 2x^2) / 48EI, peak where
+    // 8x^2 - 15Lx + 6L^2 = 0.
+    const double xPropped = L * (15.0 - std::sqrt(33.0)) / 16.0;
+    const double wPropped = q * xPropped * xPropped *
+                            (3.0 * L * L - 5.0 * L * xPropped + 2.0 * xPropped * xPropped) /
+                            (48.0 * kEI);
+    // Simple beam, P at a = 0.7 (b = 2): the deflection peaks at L - sqrt((L^2 - a^2) / 3) with
+    // P a (L^2 - a^2)^1.5 / (9 sqrt(3) L EI).
+    const double a = 0.7, b = L - a;
+    const double xPoint = L - std::sqrt((L * L - a * a) / 3.0);
+    const double wPoint = P * a * std::pow(L * L - a * a, 1.5) / (9.0 * std::sqrt(3.0) * L * kEI);
+    // The propped cantilever's moment under q peaks at 5L/8 with 9qL^2/128; its shear is 5qL/8
+    // at the clamp and -3qL/8 at the prop.
+    const Beam propped{Support::CantSimple, L, {{805, 0, 0, q}}};
+    const Beam pointLoad{Support::SimpleSimple, L, {{901, a, 0, P}}};
+    // A couple at 2 m on a simple beam: M = M0 x / L up to it, M0 x / L - M0 after.
+    const Beam couple{Support::SimpleSimple, L, {{904, 2.0, 0, M0}}};
+    // End couples of the same sense: M runs from -M0 just right of x = 0 to M0 just left of L;
+    // the ends themselves show 0.
+    const Beam sameSense{Support::SimpleSimple, L, {{906, 0, 0, M0}}};
+    const Known cases[] = {
+        {"propped cantilever, q: w max", propped, &BeamExtremes::w, true, wPropped, xPropped,
+         Side::At},
+        {"propped cantilever, q: M max 9qL^2/128 at 5L/8", propped, &BeamExtremes::M, true,
+         9.0 * q * L * L / 128.0, 5.0 * L / 8.0, Side::At},
+        {"propped cantilever, q: M min -qL^2/8 at the clamp", propped, &BeamExtremes::M, false,
+         -q * L * L / 8.0, 0.0, Side::At},
+        {"propped cantilever, q: V max 5qL/8 at the clamp", propped, &BeamExtremes::V, true,
+         5.0 * q * L / 8.0, 0.0, Side::At},
+        {"propped cantilever, q: V min -3qL/8 at the prop", propped, &BeamExtremes::V, false,
+         -3.0 * q * L / 8.0, L, Side::At},
+        {"simple beam, P: w max", pointLoad, &BeamExtremes::w, true, wPoint, xPoint, Side::At},
+        {"simple beam, P: M max P a b / L under the force", pointLoad, &BeamExtremes::M, true,
+         P * a * b / L, a, Side::At},
+        {"simple beam, P: V max P b / L from x = 0", pointLoad, &BeamExtremes::V, true, P * b / L,
+         0.0, Side::At},
+        {"simple beam, P: V min -P a / L from the force on", pointLoad, &BeamExtremes::V, false,
+         -P * a / L, a, Side::At},
+        {"simple beam, P: theta min at x = 0", pointLoad, &BeamExtremes::theta, false,
+         -P * a * b * (L + b) / (6.0 * L * kEI), 0.0, Side::At},
+        {"couple: M max just left of it", couple, &BeamExtremes::M, true, M0 * 2.0 / L, 2.0,
+         Side::Left},
+        {"end couples: M max just left of L", sameSense, &BeamExtremes::M, true, M0, L, Side::Left},
+        {"end couples: M min just right of 0", sameSense, &BeamExtremes::M, false, -M0, 0.0,
+         Side::Right},
+        {"couple: M min just right of it", couple, &BeamExtremes::M, false, M0 * 2.0 / L - M0, 2.0,
+         Side::At},
+    };
+    for (const Known& c : cases) {
+        SCOPED_TRACE(c.source);
+        const Calculated calculated = Calculate(c.beam);
+        const ExtremePair& pair = calculated.diagrams.extremes.*c.quantity;
+        const Extreme& e = c.max ? pair.max : pair.min;
+        EXPECT_NEAR_REL(e.value, c.value, 1e-12);
+        EXPECT_NEAR(e.x, c.x, 1e-9 * L);
+        EXPECT_EQ(e.side, c.side);
+    }
+}
+
+// The deflection's peak of the propped cantilever lies between scan points: the grid misses a
+// little of it, the exact extreme does not.
+TEST(Extremes, FindThePeakBetweenScanPoints) {
+    const Calculated c = Calculate({Support::CantSimple, 2.7, {{805, 0, 0, 1000.0}}});
+    const double gridMax =
+        *std::max_element(c.scan.dblDeflectionLine.begin(), c.scan.dblDeflectionLine.end());
+    EXPECT_GT(c.diagrams.extremes.w.max.value, gridMax);
+}
+
+double LineMax(const std::vector<double>& line) {
+    return *std::max_element(line.begin(), line.end());
+}
+double LineMin(const std::vector<double>& line) {
+    return *std::min_element(line.begin(), line.end());
+}
+
+// Never smaller than the grid's: exactly so with the grid offered, and within rounding from the
+// polynomial alone.
+TEST(Extremes, NeverBelowTheGrid) {
+    std::vector<Beam> beams;
+    for (const LoadCaseInfo& info : LoadCatalogue()) {
+        beams.push_back({info.support, 2.7, {{info.code, 0.7, 1.1, 1000.0, -400.0}}});
+        beams.push_back({info.support, 2.0, {{info.code, 0.5, 1.5, -250.0, 600.0}}});
+    }
+    beams.push_back(
+        {Support::SimpleSimple,
+         3.0,
+         {{901, 1.1, 0, 12000.0}, {910, 0.4, 1.8, 2500.0, -800.0}, {904, 2.2, 0, -1500.0}}});
+    beams.push_back({Support::CantCant,
+                     2.7,
+                     {{601, 1.3, 0, 100.0}, {602, 0.4, 0, -40.0}, {606, 0.2, 2.1, 60.0, -90.0}}});
+    for (const Beam& beam : beams) {
+        SCOPED_TRACE("code " + std::to_string(beam.loads[0].code) + " L=" + std::to_string(beam.L));
+        const Calculated c = Calculate(beam);
+        const BeamExtremes& withGrid = c.diagrams.extremes;
+        const BeamExtremes alone = FindExtremes(c.scan.beam);
+        struct Line {
+            const char* name;
+            const std::vector<double>& values;
+            ExtremePair BeamExtremes::*quantity;
+        };
+        const Line lines[] = {{"w", c.scan.dblDeflectionLine, &BeamExtremes::w},
+                              {"theta", c.scan.dblSlopeLine, &BeamExtremes::theta},
+                              {"M", c.diagrams.moment, &BeamExtremes::M},
+                              {"V", c.diagrams.shear, &BeamExtremes::V}};
+        for (const Line& line : lines) {
+            SCOPED_TRACE(line.name);
+            const double high = LineMax(line.values), low = LineMin(line.values);
+            const double rounding = 1e-13 * std::max(std::fabs(high), std::fabs(low));
+            EXPECT_GE((withGrid.*line.quantity).max.value, high);
+            EXPECT_LE((withGrid.*line.quantity).min.value, low);
+            EXPECT_GE((alone.*line.quantity).max.value, high - rounding);
+            EXPECT_LE((alone.*line.quantity).min.value, low + rounding);
+        }
+    }
+}
+
+TEST(Extremes, ZeroEverywhereIsZeroAtTheStart) {
+    const Calculated c = Calculate({Support::SimpleSimple, 2.0, {{901, 1.0, 0, 0.0}}});
+    for (const ExtremePair* pair : {&c.diagrams.extremes.w, &c.diagrams.extremes.theta,
+                                    &c.diagrams.extremes.M, &c.diagrams.extremes.V}) {
+        EXPECT_EQ(pair->max.value, 0.0);
+        EXPECT_EQ(pair->max.x, 0.0);
+        EXPECT_EQ(pair->min.value, 0.0);
+        EXPECT_EQ(pair->min.x, 0.0);
+    }
+}
+
+// V jumps under a force, M under a couple; each jump gives the values on both sides.
+TEST(Extremes, JumpsAtForcesAndCouples) {
+    const double P = 1000.0, M0 = 200.0;
+    const Calculated c =
+        Calculate({Support::SimpleSimple, 2.0, {{901, 0.5, 0, P}, {904, 1.5, 0, M0}}});
+    const ForceJumps& jumps = c.diagrams.jumps;
+    ASSERT_EQ(jumps.count, 2);
+    // Reactions 750 + 100 at x = 0 (the force's and the couple's).
+    EXPECT_DOUBLE_EQ(jumps.at[0].x, 0.5);
+    EXPECT_TRUE(jumps.at[0].shearJumps);
+    EXPECT_FALSE(jumps.at[0].momentJumps);
+    EXPECT_NEAR(jumps.at[0].left.V, 850.0, 1e-9);
+    EXPECT_NEAR(jumps.at[0].at.V, -150.0, 1e-9);
+    EXPECT_DOUBLE_EQ(jumps.at[1].x, 1.5);
+    EXPECT_FALSE(jumps.at[1].shearJumps);
+    EXPECT_TRUE(jumps.at[1].momentJumps);
+    EXPECT_NEAR(jumps.at[1].left.M, 275.0, 1e-9);
+    EXPECT_NEAR(jumps.at[1].at.M, 75.0, 1e-9);
+    // A cantilever's end force: V drops to zero at the free end itself.
+    const Calculated end = Calculate({Support::CantFree, 2.0, {{701, 0, 0, P}}});
+    ASSERT_EQ(end.diagrams.jumps.count, 1);
+    EXPECT_EQ(end.diagrams.jumps.at[0].x, 2.0);
+    EXPECT_NEAR(end.diagrams.jumps.at[0].left.V, P, 1e-9);
+    EXPECT_NEAR(end.diagrams.jumps.at[0].at.V, 0.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace karvela
