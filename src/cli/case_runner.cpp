@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/case_state.h"
+#include "cli/diagram_answer.h"
 #include "cli/json_text.h"
 #include "cli/stderr_reporter.h"
 
@@ -84,10 +85,19 @@ void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& w
             out, *input.check,
             CheckDesign(state.SupportType, state.slot[0].L, workspace, input.check->limits));
     }
+    // One per calculating thread, beside its scan workspace: its lines keep their size.
+    thread_local BeamDiagrams diagrams;
+    const bool complete = CalcDiagrams(state, workspace, diagrams);
+    if (complete) {
+        AppendDiagramFields(out, diagrams);
+    }
     if (options.lines) {
         AppendLine(out, "deflection", workspace.dblDeflectionLine);
         AppendLine(out, "slope", workspace.dblSlopeLine);
         AppendLine(out, "stress", workspace.dblStressLine);
+        if (complete) {
+            AppendForceLines(out, diagrams);
+        }
     }
     out += '}';
 }

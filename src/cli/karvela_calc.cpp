@@ -70,10 +70,26 @@ objects (a batch). All values are in base SI units.
 Output: one JSON value on standard output, an object per case (an array for an array):
   {"ok": true, "deflectionMax": m, "deflectionMaxIndex": i, "slopeMax": rad,
    "slopeMaxIndex": i, "stressMax": Pa, "stressMaxIndex": i,
-   "deflectionY": m, "slopeY": rad, "stressY": Pa}
+   "deflectionY": m, "slopeY": rad, "stressY": Pa,
+   "reactions": {"leftForce": N, "leftMoment": N m, "rightForce": N, "rightMoment": N m},
+   "extremes": {"deflection": {"max": X, "min": X}, "slope": {...}, "moment": {...},
+                "shear": {...}}}
   The beam is scanned at 2001 points; index i lies at x = L * i / 2000. Deflection is positive
   downward, slope positive counter-clockwise, stressMax and stressY are magnitudes. Numbers are
   the raw results in base units and read back to the same double.
+  "reactions" holds what the supports have: "leftForce" always, "leftMoment" at a clamp at
+  x = 0 (CantFree, CantSimple, CantCant), "rightForce" where x = L is supported (SimpleSimple,
+  CantSimple, CantCant), "rightMoment" at a clamp at x = L (CantCant). A force is positive when
+  the support pushes the beam up (it carries a downward load), a moment when the clamp turns
+  the beam counter-clockwise (a left clamp under downward loads: positive; a right one:
+  negative). For an overhang (802, 902) the support next to it also carries its force.
+  "extremes" are exact, not only the best of the 2001 points: X = {"value": v, "x": m,
+  "side": s}, the largest ("max") and smallest ("min") signed value and its position; "side" is
+  "at" for the value at x, or "left" or "right" for the limit just beside x where the value
+  jumps there (the shear force under a force, the bending moment under a couple: at the point
+  itself a load counts as passed). "moment" is the bending moment in N m, positive when it sags
+  the beam (tension at the bottom); "shear" the shear force in N, V = dM/dx, positive when the
+  part left of a cut is pushed up.
   With a "check": "utilisation": {"stress": f, "deflection": f} (demand over what is allowed,
   as fractions; each only when its limit is given), "deflectionRatio" (L / |deflectionMax|,
   left out when the beam does not deflect), "limitRatio" (n, or n / 2 for CantFree),
@@ -87,7 +103,10 @@ Output: one JSON value on standard output, an object per case (an array for an a
 
 Options:
   --lines                   add "deflection", "slope" and "stress": the 2001-point lines of
-                            each result
+                            each result, and beside them "x" (the positions, m), "moment"
+                            (N m) and "shear" (N); at a force or couple on a point the
+                            values just right of it (the load counts as passed), as in
+                            "stress", which is "moment" / Zx
   --jobs N                  calculate on N threads (1 to 256; default: the number of cores);
                             the output is the same for every N
   --list-profiles [FAMILY]  list the profile families, or the sizes of one family with their

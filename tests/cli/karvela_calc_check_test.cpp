@@ -108,7 +108,8 @@ TEST(KarvelaCalcCheck, ACaseWithoutCheckAnswersAsBefore) {
     for (const char* key : {"utilisation", "deflectionRatio", "limitRatio", "passes"}) {
         EXPECT_FALSE(answer.contains(key)) << key;
     }
-    EXPECT_EQ(answer.size(), 10u) << answer;
+    // "ok", the nine results, "reactions" and "extremes".
+    EXPECT_EQ(answer.size(), 12u) << answer;
 }
 
 TEST(KarvelaCalcCheck, MistakesInTheCheckAreNamed) {
