@@ -7,8 +7,9 @@
 namespace karvela {
 namespace {
 
+// English ids run up to the first Dutch one: every English id has its Dutch text 500 further.
 constexpr int kFirstEnglishId = 2000;
-constexpr int kLastEnglishId = 2200;
+constexpr int kLastEnglishId = kFirstEnglishId + kLanguageOffsetDutch - 1;
 
 }  // namespace
 

@@ -184,6 +184,39 @@ constexpr StringTableRow kRows[] = {
      "Gebruikt Qt 6 onder de LGPL-3.0, als gedeelde bibliotheken die de eigen Qt van het systeem "
      "mag vervangen."},
     {2200, "Elastic line", "Elastische lijn"},
+    {2201, "Diagrams", "Diagrammen"},
+    {2202, "Show diagrams (F3)", "Toon diagrammen (F3)"},
+    {2203, "Beam, loads and reactions", "Balk, belastingen en reacties"},
+    {2204, "Shear force V", "Dwarskracht V"},
+    {2205, "Bending moment M", "Buigend moment M"},
+    {2206, "Slope θ", "Hoekverdraaiing θ"},
+    {2207, "Deflection w", "Doorbuiging w"},
+    {2208, "Position x", "Positie x"},
+    {2209, "&Copy picture", "&Kopieer afbeelding"},
+    {2210, "Save &picture...", "Afbeelding &opslaan..."},
+    {2211, "Save &lines...", "&Lijnen opslaan..."},
+    {2212, "&Deflection and moment drawn positive downward",
+     "&Doorbuiging en moment positief naar beneden getekend"},
+    {2213,
+     "Signs: loads and w positive downward, M positive when sagging, θ positive counter-clockwise, "
+     "V = dM/dx; reactions positive upward.",
+     "Tekens: belastingen en w positief naar beneden, M positief bij doorbuigen (trek onder), θ "
+     "positief tegen de klok in, V = dM/dx; reacties positief naar boven."},
+    {2214, "w and M are drawn positive downward, V and θ positive upward.",
+     "w en M zijn positief naar beneden getekend, V en θ positief naar boven."},
+    {2215, "w, M, V and θ are drawn positive upward.",
+     "w, M, V en θ zijn positief naar boven getekend."},
+    {2216, "Move the mouse over the diagrams or use the arrow keys; a click pins the probe.",
+     "Beweeg de muis over de diagrammen of gebruik de pijltjestoetsen; een klik zet de meetlijn "
+     "vast."},
+    {2217, "(pinned)", "(vast)"},
+    {2218, "The file could not be written:", "Het bestand kon niet worden geschreven:"},
+    {2219, "PNG picture (*.png)", "PNG-afbeelding (*.png)"},
+    {2220, "SVG drawing (*.svg)", "SVG-tekening (*.svg)"},
+    {2221, "Comma-separated lines (*.csv)", "Lijnen, door komma's gescheiden (*.csv)"},
+    {2222, "No results to draw.", "Geen resultaten om te tekenen."},
+    {2223, "The diagrams: x, V, M, θ, w and σ at the probe line.",
+     "De diagrammen: x, V, M, θ, w en σ bij de meetlijn."},
 };
 
 static_assert(std::ranges::is_sorted(kRows, {}, &StringTableRow::id) &&

@@ -135,4 +135,29 @@ inline constexpr int kStringAboutLicence = 2192;
 inline constexpr int kStringAboutLibraries = 2193;
 inline constexpr int kStringElasticLineCaption = 2200;
 
+// Diagrams window.
+inline constexpr int kStringDiagramsCaption = 2201;
+inline constexpr int kStringShowDiagrams = 2202;
+inline constexpr int kStringDiagramSketch = 2203;
+inline constexpr int kStringDiagramShear = 2204;
+inline constexpr int kStringDiagramMoment = 2205;
+inline constexpr int kStringDiagramSlope = 2206;
+inline constexpr int kStringDiagramDeflection = 2207;
+inline constexpr int kStringDiagramPosition = 2208;
+inline constexpr int kStringCopyDiagrams = 2209;
+inline constexpr int kStringSaveDiagrams = 2210;
+inline constexpr int kStringSaveLines = 2211;
+inline constexpr int kStringDrawDownward = 2212;
+inline constexpr int kStringDiagramSigns = 2213;
+inline constexpr int kStringDrawnDownward = 2214;
+inline constexpr int kStringDrawnUpward = 2215;
+inline constexpr int kStringProbeHint = 2216;
+inline constexpr int kStringProbePinned = 2217;
+inline constexpr int kStringFileNotWritten = 2218;
+inline constexpr int kStringPngFilter = 2219;
+inline constexpr int kStringSvgFilter = 2220;
+inline constexpr int kStringCsvFilter = 2221;
+inline constexpr int kStringNoDiagrams = 2222;
+inline constexpr int kStringDiagramsDescription = 2223;
+
 }  // namespace karvela

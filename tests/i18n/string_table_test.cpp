@@ -46,6 +46,8 @@ TEST(StringTable, LooksUpEnglishAndDutchById) {
         {2663, "Vierkant met rond gat"},
         {2200, "Elastic line"},
         {2700, "Elastische lijn"},
+        {2201, "Diagrams"},
+        {2701, "Diagrammen"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LoadString(c.id), c.text) << "id " << c.id;
@@ -54,7 +56,7 @@ TEST(StringTable, LooksUpEnglishAndDutchById) {
 
 TEST(StringTable, PlaceholdersAndUnknownIdsGiveTheEmptyText) {
     const int ids[] = {2084, 2093, 2593, 2618, 2124, 2300, 2199, 2699,    2050,   2553,
-                       1999, 2201, 2499, 2701, 0,    -1,   -500, INT_MIN, INT_MAX};
+                       1999, 2239, 2499, 2739, 0,    -1,   -500, INT_MIN, INT_MAX};
     for (const int id : ids) {
         EXPECT_TRUE(LoadString(id).empty()) << "id " << id << ": " << LoadString(id);
     }
