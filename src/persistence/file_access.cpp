@@ -397,6 +397,22 @@ bool WriteFileToDisk(const fs::path& path, WriteMode mode, std::string_view text
     return true;
 }
 
+bool WriteBytesToDisk(const fs::path& path, std::string_view bytes, ErrorReporter* reporter) {
+    if (EndsInSeparator(path)) {
+        return false;
+    }
+    if (path.empty()) {
+        ReportWriteFailure(reporter, path, WriteMode::Output, EINVAL);
+        return false;
+    }
+    const int failure = ReplaceFile(path, std::string(bytes));
+    if (failure != 0) {
+        ReportWriteFailure(reporter, path, WriteMode::Output, failure);
+        return false;
+    }
+    return true;
+}
+
 bool AppendToFileWithLimit(const fs::path& path, std::string_view text, const AppendLimit& limit,
                            ErrorReporter* reporter) {
     if (EndsInSeparator(path)) {

@@ -42,6 +42,12 @@ bool ReadFileFromDisk(const std::filesystem::path& path, std::string& text,
 bool WriteFileToDisk(const std::filesystem::path& path, WriteMode mode, std::string_view text,
                      ErrorReporter* reporter = nullptr);
 
+// Replaces the file with `bytes` exactly as given (a picture, a file for other programs): no
+// encoding change and no line end added, otherwise as WriteFileToDisk in mode Output, also in its
+// failures and their records.
+bool WriteBytesToDisk(const std::filesystem::path& path, std::string_view bytes,
+                      ErrorReporter* reporter = nullptr);
+
 // Only a regular file is ever read, replaced or appended to. A name that is (or links to) a device,
 // pipe, socket or folder is refused and left as it is; opening never waits. A link to a regular
 // file is followed: the user made it, so the file it points to is replaced, in its own folder.

@@ -337,6 +337,43 @@ TEST_F(FileAccess, FailuresWithoutAReporterOnlyReturnFalse) {
     EXPECT_FALSE(WriteFileToDisk("", WriteMode::Output, "x"));
 }
 
+// A picture or a file for other programs goes to disk byte for byte: no encoding change (a UTF-8
+// sequence stays one), no CR LF added, NUL bytes kept.
+TEST_F(FileAccess, BytesAreWrittenExactlyAsGiven) {
+    const fs::path path = folder / "diagrams.png";
+    WriteBytes(path, "old content that is longer");
+    const std::string bytes("\x89PNG\r\n\x1a\n\0\xc3\xa9 end", 16);
+    ASSERT_TRUE(WriteBytesToDisk(path, bytes, &reporter));
+    EXPECT_EQ(ReadBytes(path), bytes);
+    ASSERT_TRUE(WriteBytesToDisk(folder / "empty.svg", "", &reporter));
+    EXPECT_EQ(ReadBytes(folder / "empty.svg"), "");
+    EXPECT_TRUE(reporter.records.empty());
+    EXPECT_FALSE(WriteBytesToDisk(folder.path() / "", "x", &reporter));
+    EXPECT_TRUE(reporter.records.empty());
+}
+
+TEST_F(FileAccess, ABytesWriteThatFailsMidwayKeepsTheOldFileAndIsLogged) {
+    const fs::path path = folder / "diagrams.png";
+    WriteBytes(path, "old");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 10000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteBytesToDisk(path, std::string(100000, 'x'), &reporter);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"diagrams.png"});
+    ASSERT_EQ(reporter.records.size(), 1u);
+    EXPECT_EQ(reporter.records[0].description, "Disk full");
+    EXPECT_FALSE(WriteBytesToDisk("", "x", &reporter));
+    EXPECT_EQ(reporter.records.size(), 2u);
+}
+
 struct FolderCase {
     fs::path given;
     fs::path expected;
