@@ -9,6 +9,7 @@ set_name="${1:-run}"
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev
+    qt6-svg-dev         # the diagrams window saves scalable drawings
     nlohmann-json3-dev  # karvela-calc, configured with the window
     fonts-wine          # a Tahoma of the designed widths for the window
 )
@@ -19,7 +20,6 @@ case "$set_name" in
             libgtest-dev libgmock-dev libbenchmark-dev
             xvfb clang clang-format
             libclang-rt-dev  # libFuzzer and the sanitizer runtimes of clang
-            qt6-svg-dev      # the scalable icon, written by the icon renderer
             dpkg-dev         # dpkg-shlibdeps, for the Debian package's dependencies
             desktop-file-utils appstream man-db shared-mime-info  # checks of the installed files
         )

@@ -18,6 +18,7 @@ ButtonsPanel::ButtonsPanel(QWidget* parent) : QFrame(parent) {
 void ButtonsPanel::buildControls() {
     chkSaveSettings = new QCheckBox(this);
     cmdShowEline = new QPushButton(this);
+    cmdShowDiagrams = new QPushButton(this);
     cmdCopyClipboard = new QPushButton(this);
     cmdHelp = new QPushButton(this);
     cmdExit = new QPushButton(this);
@@ -29,12 +30,15 @@ void ButtonsPanel::configure() {
     chkSaveSettings->setObjectName(QStringLiteral("chkSaveSettings"));
     chkSaveSettings->setGeometry(TwipsGeometry(90, 210, 1155, 285));
     chkSaveSettings->setChecked(true);
+    // Five buttons share the band the four had: each a little narrower, still round its picture.
     int left = 1320;
-    for (QPushButton* button : {cmdShowEline, cmdCopyClipboard, cmdHelp, cmdExit}) {
-        button->setGeometry(TwipsGeometry(left, 60, 855, 555));
-        left += 915;
+    for (QPushButton* button :
+         {cmdShowEline, cmdShowDiagrams, cmdCopyClipboard, cmdHelp, cmdExit}) {
+        button->setGeometry(TwipsGeometry(left, 60, 690, 555));
+        left += 735;
     }
     cmdShowEline->setObjectName(QStringLiteral("cmdShowEline"));
+    cmdShowDiagrams->setObjectName(QStringLiteral("cmdShowDiagrams"));
     cmdCopyClipboard->setObjectName(QStringLiteral("cmdCopyClipboard"));
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
@@ -45,7 +49,8 @@ void ButtonsPanel::connectControls() {
 }
 
 void ButtonsPanel::loadPictures() {
-    for (QPushButton* button : {cmdShowEline, cmdCopyClipboard, cmdHelp, cmdExit}) {
+    for (QPushButton* button :
+         {cmdShowEline, cmdShowDiagrams, cmdCopyClipboard, cmdHelp, cmdExit}) {
         const QPixmap picture =
             resources::NamedPicture(button->objectName(), button->devicePixelRatioF());
         button->setIcon(QIcon(picture));
@@ -61,8 +66,10 @@ void ButtonsPanel::showTexts(int languageOffset) {
     cmdHelp->setToolTip(UiText(kStringShowHelp + languageOffset));
     cmdExit->setToolTip(UiText(kStringExit + languageOffset));
     cmdShowEline->setToolTip(UiText(kStringShowElasticLine + languageOffset));
+    cmdShowDiagrams->setToolTip(UiText(kStringShowDiagrams + languageOffset));
     // The buttons show pictures only: a screen reader says what the tooltip says.
-    for (QPushButton* button : {cmdShowEline, cmdCopyClipboard, cmdHelp, cmdExit}) {
+    for (QPushButton* button :
+         {cmdShowEline, cmdShowDiagrams, cmdCopyClipboard, cmdHelp, cmdExit}) {
         button->setAccessibleName(button->toolTip());
     }
 }

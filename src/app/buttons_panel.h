@@ -7,8 +7,8 @@ class QPushButton;
 
 namespace karvela {
 
-// The button band: the elastic line, the clipboard report, help, exit, and "Save" for the
-// settings.
+// The button band: the elastic line, the diagrams, the clipboard report, help, exit, and "Save"
+// for the settings.
 class ButtonsPanel : public QFrame {
     Q_OBJECT
 public:
@@ -18,6 +18,7 @@ public:
     void showTexts(int languageOffset);
 
     QPushButton* cmdShowEline = nullptr;
+    QPushButton* cmdShowDiagrams = nullptr;
     QPushButton* cmdCopyClipboard = nullptr;
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdExit = nullptr;

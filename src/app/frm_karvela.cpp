@@ -20,6 +20,7 @@
 #include "app/buttons_panel.h"
 #include "app/caption_fit.h"
 #include "app/cross_section_panel.h"
+#include "app/diagrams_window.h"
 #include "app/footer_panel.h"
 #include "app/frame_geometry.h"
 #include "app/loads_panel.h"
@@ -110,6 +111,7 @@ void FrmKarvela::connectControls() {
     connect(loads_, &LoadsPanel::loadTextChanged, this, &FrmKarvela::loadTextChanged);
     connect(loads_, &LoadsPanel::loadCasePicked, this, &FrmKarvela::loadCasePicked);
     connect(loads_, &LoadsPanel::loadToggled, this, &FrmKarvela::loadToggled);
+    connectDiagrams();
 }
 
 // The window's loading: layout and colours, caption, pictures and lists, the stored inputs, the
@@ -440,6 +442,7 @@ std::optional<QString> FrmKarvela::unusableInput() const {
 void FrmKarvela::ClearResults() {
     resultsPanel_->clearResults();
     ClearElasticLine();
+    ClearDiagrams();
 }
 
 void FrmKarvela::ShowResultsFrame() {

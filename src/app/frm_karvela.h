@@ -21,6 +21,7 @@ class QGroupBox;
 namespace karvela {
 
 class ButtonsPanel;
+class FrmDiagrams;
 class FrmElasticLine;
 class FrmMat;
 class CrossSectionPanel;
@@ -92,6 +93,7 @@ public:
     // The companion windows while they are open, none otherwise.
     FrmMat* materialEditor() const;
     FrmElasticLine* elasticLineWindow() const;
+    FrmDiagrams* diagramsWindow() const;
 
     // True while the elastic-line window is open.
     bool bElineVisible = false;
@@ -156,6 +158,11 @@ private:
     // Redraws the open elastic-line window with the last results.
     void DrawElasticLine();
     void ClearElasticLine();
+    // The diagrams window (frm_karvela_diagrams.cpp).
+    void connectDiagrams();
+    void cmdShowDiagrams_Click();
+    void DrawDiagrams();
+    void ClearDiagrams();
 
     // Report, help and links (frm_karvela_output.cpp).
     void cmdCopyClipboard_Click();
@@ -233,6 +240,7 @@ private:
     std::filesystem::path strHelpFilePath_;
     QPointer<FrmMat> frmMat_;
     QPointer<FrmElasticLine> frmElasticLine_;
+    QPointer<FrmDiagrams> frmDiagrams_;
 };
 
 }  // namespace karvela

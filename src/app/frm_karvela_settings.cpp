@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "app/buttons_panel.h"
+#include "app/diagrams_window.h"
 #include "app/elastic_line_window.h"
 #include "app/footer_panel.h"
 #include "app/frm_karvela.h"
@@ -116,6 +117,9 @@ void FrmKarvela::ApplyLanguage(const QString& language) {
     FindHelpFile(language);
     if (frmElasticLine_ != nullptr) {
         frmElasticLine_->SetLanguage(offset);
+    }
+    if (frmDiagrams_ != nullptr) {
+        frmDiagrams_->SetLanguage(offset);
     }
 }
 

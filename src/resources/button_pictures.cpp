@@ -45,6 +45,32 @@ void DrawElasticLine(QPainter& painter) {
     painter.restore();
 }
 
+// Two small diagrams on one sheet, as the diagrams window stacks them: the shear force stepping
+// down under a point force, and the moment's bulge below its zero line.
+void DrawDiagrams(QPainter& painter) {
+    painter.save();
+    painter.setPen(QPen(QColor(90, 90, 90), 1.0));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(1.5, 2.5, 29.0, 27.0), 2.0, 2.0);
+    const QColor zero(70, 70, 70);
+    painter.setPen(QPen(QColor(30, 80, 200), 1.2));
+    painter.setBrush(QColor(120, 160, 235));
+    painter.drawPolygon(QPolygonF{QPointF(4.5, 10.5), QPointF(4.5, 5.5), QPointF(17.5, 5.5),
+                                  QPointF(17.5, 14.0), QPointF(27.5, 14.0), QPointF(27.5, 10.5)});
+    painter.setPen(QPen(QColor(190, 40, 40), 1.2));
+    painter.setBrush(QColor(240, 150, 140));
+    QPainterPath bulge;
+    bulge.moveTo(4.5, 19.5);
+    bulge.lineTo(17.5, 27.0);
+    bulge.lineTo(27.5, 19.5);
+    bulge.closeSubpath();
+    painter.drawPath(bulge);
+    painter.setPen(QPen(zero, 1.0));
+    painter.drawLine(QPointF(3.5, 10.5), QPointF(28.5, 10.5));
+    painter.drawLine(QPointF(3.5, 19.5), QPointF(28.5, 19.5));
+    painter.restore();
+}
+
 void DrawClipboard(QPainter& painter) {
     painter.save();
     painter.setPen(QPen(QColor(95, 60, 25), 1.0));
@@ -187,6 +213,9 @@ void DrawProgramIcon(QPainter& painter, int size) {
 std::optional<PictureRecipe> ButtonPictureRecipe(const QString& upperCaseName) {
     if (upperCaseName == QLatin1String("CMDSHOWELINE")) {
         return PictureRecipe{kButtonSize, Transparent(), DrawElasticLine};
+    }
+    if (upperCaseName == QLatin1String("CMDSHOWDIAGRAMS")) {
+        return PictureRecipe{kButtonSize, Transparent(), DrawDiagrams};
     }
     if (upperCaseName == QLatin1String("CMDCOPYCLIPBOARD")) {
         return PictureRecipe{kButtonSize, Transparent(), DrawClipboard};

@@ -9,7 +9,8 @@
 
 namespace karvela::resources {
 
-// The pictures of the picture buttons "CMDSHOWELINE" (the elastic line), "CMDCOPYCLIPBOARD",
+// The pictures of the picture buttons "CMDSHOWELINE" (the elastic line), "CMDSHOWDIAGRAMS" (the
+// diagrams window), "CMDCOPYCLIPBOARD",
 // "CMDHELP" and "CMDEXIT" (32 x 32), and of the links "PICWWW" and "PICMAIL" (20 x 20). They are
 // drawn on a transparent sheet so the button's own colour shows round them. Names in upper case.
 std::optional<PictureRecipe> ButtonPictureRecipe(const QString& upperCaseName);

@@ -16,6 +16,7 @@ QPixmap Picture(int number, qreal devicePixelRatio = 1.0);
 
 // Pictures by name, matched without regard to case: "PICSIMPLESIMPLE", "PICCANTFREE",
 // "PICCANTSIMPLE", "PICCANTCANT", "YCOORDINAAT", and the button pictures "cmdShowEline",
+// "cmdShowDiagrams",
 // "cmdCopyClipboard", "cmdHelp", "cmdExit", "picWWW", "picMail". Unknown names give a null pixmap.
 QSize NamedPictureSize(const QString& name);
 QPixmap NamedPicture(const QString& name, qreal devicePixelRatio = 1.0);

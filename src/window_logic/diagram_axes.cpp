@@ -98,10 +98,11 @@ double AxisMap::ToValue(double pixel) const {
     return value0_ + (pixel - pixel0_) / (pixel1_ - pixel0_) * (value1_ - value0_);
 }
 
-std::string FormatTick(double value, double step, char decimalSeparator) {
+std::string FormatTick(double value, const AxisTicks& ticks, char decimalSeparator) {
     if (!std::isfinite(value)) {
         return {};
     }
+    const double step = ticks.step;
     // A tick meant to be zero may carry a rounding error of the step's multiple.
     if (std::fabs(value) < std::fabs(step) * 1e-6 || value == 0.0) {
         return "0";
@@ -110,12 +111,43 @@ std::string FormatTick(double value, double step, char decimalSeparator) {
     if (step > 0.0 && step < 1.0) {
         decimals = static_cast<int>(std::ceil(-std::log10(step) - kOnTick));
     }
-    if (decimals > 6 || std::fabs(value) >= 1e7) {
+    const double largest = std::max(std::fabs(ticks.low), std::fabs(ticks.high));
+    if (decimals > 6 || largest >= 1e7) {
         return FormatNumber(value, "0.00E+0", decimalSeparator);
     }
     static constexpr std::array<std::string_view, 7> kPictures = {
         "0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000"};
     return FormatNumber(value, kPictures[static_cast<std::size_t>(decimals)], decimalSeparator);
+}
+
+DiagramBands PlanDiagramBands(double width, double height, double lineHeight) {
+    // Room for a tick label such as "-12500" on the left, a clamp or an overhang on the right.
+    const double leftMargin = 7.0 * lineHeight;
+    const double rightMargin = 4.0 * lineHeight;
+    const double gap = 0.5 * lineHeight;
+    DiagramBands bands;
+    bands.left = std::min(leftMargin, width / 3.0);
+    bands.right = std::max(bands.left + 1.0, width - std::min(rightMargin, width / 4.0));
+    const double plotWidth = bands.right - bands.left;
+
+    const double bottomRoom = 3.6 * lineHeight;  // tick labels and two legend lines
+    const double available = std::max(0.0, height - bottomRoom - gap);
+    const double sketchHeight = std::clamp(available * 0.2, 4.0 * lineHeight, 9.0 * lineHeight);
+    bands.sketch = {bands.left, gap, plotWidth, std::min(sketchHeight, available / 3.0)};
+    double top = bands.sketch.bottom() + gap;
+    // Too small a drawing runs past its bottom rather than stacking plots over each other.
+    const double perPlot =
+        std::max(1.6 * lineHeight + 1.0, (available - bands.sketch.height - gap) / 4.0);
+    for (std::size_t i = 0; i < bands.plots.size(); ++i) {
+        // A caption line, then the plot, with half a line between plots.
+        bands.captionY[i] = top + lineHeight * 0.85;
+        const double plotHeight = perPlot - 1.6 * lineHeight;
+        bands.plots[i] = {bands.left, top + 1.1 * lineHeight, plotWidth, plotHeight};
+        top += perPlot;
+    }
+    bands.axisLabelY = bands.plots.back().bottom() + 1.2 * lineHeight;
+    bands.legendY = bands.axisLabelY + 1.2 * lineHeight;
+    return bands;
 }
 
 }  // namespace karvela

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace karvela {
@@ -47,9 +48,37 @@ private:
     double pixel1_ = 1.0;
 };
 
-// A tick's label: as many decimals as the step needs (none for a step of 1 or more, two for
-// 0.05), in the exponent form "2.50E+6" when that would take more than six decimals or the value
-// reaches ten million. The decimal separator is the user's.
-std::string FormatTick(double value, double step, char decimalSeparator);
+// A tick's label: as many decimals as the axis' step needs (none for a step of 1 or more, two for
+// 0.05), or, for every tick of an axis that reaches ten million or whose step would take more
+// than six decimals, the exponent form "2.50E+6", so one axis never mixes the two. The decimal
+// separator is the user's.
+std::string FormatTick(double value, const AxisTicks& ticks, char decimalSeparator);
+
+// Where the parts of the diagrams window's drawing go, in logical pixels, for a drawing of
+// `width` x `height` and a text line of `lineHeight`: the beam sketch on top, then the four
+// diagrams (each with its caption line above its plot), the x axis' labels under the last one
+// and two legend lines at the bottom. Every plot spans x = 0 .. L from `left` to `right`; room is
+// left beside them for the value labels on the left and a clamp or an overhang on the right.
+struct DiagramRect {
+    double left = 0.0;
+    double top = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+};
+
+struct DiagramBands {
+    double left = 0.0;   // x = 0
+    double right = 0.0;  // x = L
+    DiagramRect sketch;
+    std::array<DiagramRect, 4> plots;  // V, M, theta, w: the areas the values span
+    std::array<double, 4> captionY{};  // the baselines of their captions
+    double axisLabelY = 0.0;           // baseline of the x tick labels
+    double legendY = 0.0;              // baseline of the first legend line
+};
+
+DiagramBands PlanDiagramBands(double width, double height, double lineHeight);
 
 }  // namespace karvela

@@ -124,6 +124,8 @@ TEST(DiagramAxes, ExtremeValuesStayDrawable) {
 
 struct LabelCase {
     double value;
+    double low;  // the axis
+    double high;
     double step;
     char separator;
     const char* text;
@@ -131,25 +133,62 @@ struct LabelCase {
 
 TEST(DiagramAxes, TickLabelsShowTheDecimalsTheStepNeeds) {
     const std::vector<LabelCase> cases = {
-        {0.0, 1.0, '.', "0"},
-        {-0.0, 0.5, ',', "0"},
-        {3e-17, 0.1, '.', "0"},  // 3 x 0.1 - 0.3: meant as zero
-        {2000.0, 500.0, '.', "2000"},
-        {-4.0, 2.0, '.', "-4"},
-        {0.30000000000000004, 0.1, '.', "0.3"},
-        {0.30000000000000004, 0.1, ',', "0,3"},
-        {0.15, 0.05, '.', "0.15"},
-        {-0.004, 0.002, ',', "-0,004"},
-        {0.000003, 0.000001, '.', "0.000003"},
-        {3e-7, 1e-7, '.', "3.00E-7"},
-        {1.2e7, 2e6, '.', "1.20E+7"},
-        {2.5e6, 5e5, ',', "2500000"},
+        {0.0, 0.0, 5.0, 1.0, '.', "0"},
+        {-0.0, -1.0, 1.0, 0.5, ',', "0"},
+        {3e-17, 0.0, 1.0, 0.1, '.', "0"},  // 3 x 0.1 - 0.3: meant as zero
+        {2000.0, 0.0, 2500.0, 500.0, '.', "2000"},
+        {-4.0, -4.0, 8.0, 2.0, '.', "-4"},
+        {0.30000000000000004, 0.0, 1.0, 0.1, '.', "0.3"},
+        {0.30000000000000004, 0.0, 1.0, 0.1, ',', "0,3"},
+        {0.15, 0.0, 0.25, 0.05, '.', "0.15"},
+        {-0.004, -0.01, 0.0, 0.002, ',', "-0,004"},
+        {0.000003, 0.0, 0.000005, 0.000001, '.', "0.000003"},
+        {3e-7, 0.0, 5e-7, 1e-7, '.', "3.00E-7"},
+        {1.2e7, 0.0, 1.4e7, 2e6, '.', "1.20E+7"},
+        {2.5e6, 0.0, 5e6, 5e5, ',', "2500000"},
+        // An axis that reaches ten million writes all its ticks in the exponent form.
+        {5e6, 0.0, 1.5e7, 5e6, '.', "5.00E+6"},
+        {-5e6, -1.5e7, 0.0, 5e6, ',', "-5,00E+6"},
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(FormatTick(c.value, c.step, c.separator), c.text);
+        AxisTicks ticks;
+        ticks.low = c.low;
+        ticks.high = c.high;
+        ticks.step = c.step;
+        EXPECT_EQ(FormatTick(c.value, ticks, c.separator), c.text);
     }
-    EXPECT_EQ(FormatTick(std::nan(""), 1.0, '.'), "");
+    EXPECT_EQ(FormatTick(std::nan(""), AxisTicks{}, '.'), "");
+}
+
+TEST(DiagramAxes, BandsStackWithoutOverlapInsideTheDrawing) {
+    const std::vector<std::array<double, 3>> sizes = {
+        {900, 700, 15}, {640, 480, 13}, {2400, 1800, 20}, {300, 200, 15}, {0, 0, 15}};
+    for (const auto& [width, height, line] : sizes) {
+        SCOPED_TRACE(::testing::Message() << width << " x " << height);
+        const DiagramBands bands = PlanDiagramBands(width, height, line);
+        EXPECT_GE(bands.left, 0.0);
+        EXPECT_GT(bands.right, bands.left);
+        double previous = bands.sketch.bottom();
+        EXPECT_GE(bands.sketch.top, 0.0);
+        for (std::size_t i = 0; i < bands.plots.size(); ++i) {
+            const DiagramRect& plot = bands.plots[i];
+            EXPECT_EQ(plot.left, bands.left);
+            EXPECT_EQ(plot.right(), bands.right);
+            EXPECT_GT(plot.height, 0.0);
+            EXPECT_GE(bands.captionY[i], previous);
+            EXPECT_GT(plot.top, bands.captionY[i]);
+            previous = plot.bottom();
+        }
+        EXPECT_GT(bands.axisLabelY, previous);
+        EXPECT_GT(bands.legendY, bands.axisLabelY);
+        if (width >= 640) {
+            // Large enough: everything inside, the plots the larger share.
+            EXPECT_LE(bands.legendY + 1.2 * line, height);
+            EXPECT_LE(bands.right, width - 2.0 * line);
+            EXPECT_GT(bands.plots[0].height, 2.0 * line);
+        }
+    }
 }
 
 }  // namespace
