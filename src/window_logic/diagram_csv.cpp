@@ -6,8 +6,11 @@ namespace karvela {
 
 std::string DiagramLinesCsv(const DiagramsModel& model, const ScanResults& results,
                             const DiagramUnits& shown) {
+    const BeamDiagrams& forces = model.forces;
     if (!model.valid || results.dblDeflectionLine.size() < kScanPoints ||
-        results.dblSlopeLine.size() < kScanPoints || results.dblStressLine.size() < kScanPoints) {
+        results.dblSlopeLine.size() < kScanPoints || results.dblStressLine.size() < kScanPoints ||
+        forces.x.size() < kScanPoints || forces.moment.size() < kScanPoints ||
+        forces.shear.size() < kScanPoints) {
         return {};
     }
     std::string text;
@@ -31,19 +34,16 @@ std::string DiagramLinesCsv(const DiagramsModel& model, const ScanResults& resul
     header("sigma", shown.stressText);
     const bool withStress = model.Zx > 0.0;
     for (int i = 0; i < kScanPoints; ++i) {
-        // The scan's own positions: the last one is L itself.
-        const double x = i == kScanIntervals ? model.L : model.L * i / kScanIntervals;
-        const BeamValues values = model.beam.At(x);
         text += "\r\n";
-        AppendGeneral(text, x / shown.length, '.');
+        AppendGeneral(text, forces.x[i] / shown.length, '.');
         text += ',';
         AppendGeneral(text, results.dblDeflectionLine[i] / shown.deflection, '.');
         text += ',';
         AppendGeneral(text, results.dblSlopeLine[i], '.');
         text += ',';
-        AppendGeneral(text, values.M / shown.moment, '.');
+        AppendGeneral(text, forces.moment[i] / shown.moment, '.');
         text += ',';
-        AppendGeneral(text, values.V / shown.force, '.');
+        AppendGeneral(text, forces.shear[i] / shown.force, '.');
         text += ',';
         if (withStress) {
             AppendGeneral(text, results.dblStressLine[i] / shown.stress, '.');

@@ -17,38 +17,29 @@ constexpr int kOverhangsBoth = 902;
 constexpr int kEndMomentsOpposite = 905;
 constexpr int kEndMomentsSame = 906;
 
-void Keep(DiagramLine& line, double x, double value) {
-    if (line.points.empty()) {
-        line.max = line.min = {x, value};
-    } else if (value > line.max.value) {
-        line.max = {x, value};
-    } else if (value < line.min.value) {
-        line.min = {x, value};
-    }
-    line.points.push_back({x, value});
-}
-
 void AddLines(DiagramsModel& model, const BeamValues& values, double x) {
     for (const DiagramQuantity quantity : kDiagramOrder) {
-        Keep(model.lines[static_cast<std::size_t>(quantity)], x, ValueOf(values, quantity));
+        model.lines[static_cast<std::size_t>(quantity)].points.push_back(
+            {x, ValueOf(values, quantity)});
     }
 }
 
-// The support reactions from the shear and moment just inside the beam's ends: V(0+) is the
-// left force, -V(L-) the right one, -M(0+) and M(L-) the clamping moments.
-std::vector<SketchReaction> ReactionsOf(const BeamPolynomial& beam, Support support) {
-    const int last = beam.pointCount() - 2;
-    const BeamValues left = beam.segment(0).At(0.0);
-    const BeamValues right = beam.segment(last).At(beam.point(last + 1) - beam.point(last));
-    SketchReaction atLeft{0.0, true, left.V, false, 0.0};
-    SketchReaction atRight{beam.length(), true, -right.V, false, 0.0};
-    atLeft.hasMoment = support != Support::SimpleSimple;
-    atLeft.moment = atLeft.hasMoment ? -left.M : 0.0;
-    atRight.hasForce = support != Support::CantFree;
-    atRight.force = atRight.hasForce ? atRight.force : 0.0;
-    atRight.hasMoment = support == Support::CantCant;
-    atRight.moment = atRight.hasMoment ? right.M : 0.0;
-    return {atLeft, atRight};
+DiagramLine& LineOf(DiagramsModel& model, DiagramQuantity quantity) {
+    return model.lines[static_cast<std::size_t>(quantity)];
+}
+
+void TakeExtremes(DiagramLine& line, const ExtremePair& pair) {
+    line.max = {pair.max.x, pair.max.value};
+    line.min = {pair.min.x, pair.min.value};
+}
+
+std::vector<SketchReaction> ReactionsOf(const SupportReactions& reactions, double L) {
+    const Support support = reactions.support;
+    SketchReaction left{0.0, true, reactions.leftForce, HasLeftMoment(support),
+                        reactions.leftMoment};
+    SketchReaction right{L, HasRightForce(support), reactions.rightForce, HasRightMoment(support),
+                         reactions.rightMoment};
+    return {left, right};
 }
 
 }  // namespace
@@ -105,13 +96,18 @@ std::vector<SketchLoad> SketchLoadsOf(const BeamState& state) {
                 break;
         }
     }
+    if (state.selfWeight != 0.0) {
+        const double L = state.slot[0].L;
+        loads.push_back({LoadType::q, 0.0, L, state.selfWeight, state.selfWeight});
+    }
     return loads;
 }
 
 DiagramsModel BuildDiagramsModel(const BeamState& state, const ScanResults& results, int samples) {
     DiagramsModel model;
     const BeamPolynomial& beam = results.beam;
-    if (!results.linesCurrent || beam.pointCount() < 2 || !beam.finite()) {
+    if (!results.linesCurrent || beam.pointCount() < 2 || !beam.finite() ||
+        !CalcDiagrams(state, results, model.forces)) {
         return model;
     }
     model.valid = true;
@@ -120,22 +116,46 @@ DiagramsModel BuildDiagramsModel(const BeamState& state, const ScanResults& resu
     model.support = state.SupportType;
     model.Zx = state.Zx;
     samples = std::max(samples, 1);
-    for (DiagramLine& line : model.lines) {
-        line.points.reserve(static_cast<std::size_t>(samples + 2 * beam.pointCount()));
+    const BeamExtremes& extremes = model.forces.extremes;
+    TakeExtremes(LineOf(model, DiagramQuantity::Shear), extremes.V);
+    TakeExtremes(LineOf(model, DiagramQuantity::Moment), extremes.M);
+    TakeExtremes(LineOf(model, DiagramQuantity::Slope), extremes.theta);
+    TakeExtremes(LineOf(model, DiagramQuantity::Deflection), extremes.w);
+    // The extremes between the samples become samples too, so each marker sits on its line.
+    std::vector<double> inner;
+    for (const DiagramLine& line : model.lines) {
+        inner.push_back(line.max.x);
+        inner.push_back(line.min.x);
     }
+    for (DiagramLine& line : model.lines) {
+        line.points.reserve(static_cast<std::size_t>(samples + 2 * beam.pointCount()) +
+                            inner.size());
+    }
+    std::vector<double> steps;
     for (int k = 0; k + 1 < beam.pointCount(); ++k) {
         const double start = beam.point(k);
-        const double span = beam.point(k + 1) - start;
-        const int steps = std::max(1, static_cast<int>(std::ceil(samples * span / model.L - 1e-9)));
-        const BeamSegment& segment = beam.segment(k);
-        for (int i = 0; i <= steps; ++i) {
-            // The last sample is the segment's own end, not start + span, which may round past it.
-            const double t = i == steps ? span : span * i / steps;
-            AddLines(model, segment.At(t), i == steps ? beam.point(k + 1) : start + t);
+        const double end = beam.point(k + 1);
+        const double span = end - start;
+        const int count = std::max(1, static_cast<int>(std::ceil(samples * span / model.L - 1e-9)));
+        steps.clear();
+        for (int i = 0; i < count; ++i) {
+            steps.push_back(span * i / count);
         }
+        for (const double x : inner) {
+            if (x > start && x < end) {
+                steps.push_back(x - start);
+            }
+        }
+        std::sort(steps.begin(), steps.end());
+        const BeamSegment& segment = beam.segment(k);
+        for (const double t : steps) {
+            AddLines(model, segment.At(t), start + t);
+        }
+        // The segment's own end, not start + span, which may round past it.
+        AddLines(model, segment.At(span), end);
     }
     model.loads = SketchLoadsOf(state);
-    model.reactions = ReactionsOf(beam, state.SupportType);
+    model.reactions = ReactionsOf(model.forces.reactions, model.L);
 
     std::vector<double>& snap = model.snapPositions;
     for (int k = 0; k < beam.pointCount(); ++k) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/beam_diagrams.h"
 #include "analysis/beam_polynomial.h"
 #include "analysis/beam_scan.h"
 #include "analysis/beam_state.h"
@@ -42,8 +43,10 @@ struct DiagramLine {
     // Left to right. Where V or M jumps (a force, a couple) two points share one x: the value
     // just left of it and the one just right of it, so the line draws the jump upright.
     std::vector<DiagramPoint> points;
-    DiagramExtreme max;  // the largest signed value
-    DiagramExtreme min;  // the smallest
+    // The exact largest and smallest signed values over the whole beam, also between the points
+    // (from the polynomial, see analysis/extremes.h).
+    DiagramExtreme max;
+    DiagramExtreme min;
 };
 
 // A load as the sketch draws it, where the user put it: a force on an overhang lies beyond the
@@ -56,8 +59,9 @@ struct SketchLoad {
     double value2 = 0.0;  // N/m at x2 for a distributed load, value1 otherwise
 };
 
-// What a support does to the beam. A force counts positive when the support pushes the beam up;
-// a clamping moment is the couple the clamp puts on the beam, counter-clockwise positive.
+// What a support does to the beam, as analysis/reactions.h counts it: a force positive when the
+// support pushes the beam up, a clamping moment as the couple the clamp puts on the beam,
+// counter-clockwise positive.
 struct SketchReaction {
     double x = 0.0;  // m, 0 or L
     bool hasForce = false;
@@ -78,6 +82,8 @@ struct DiagramsModel {
     std::vector<double> snapPositions;
     // The beam of the results, for the probe's exact values.
     BeamPolynomial beam;
+    // The moment and shear lines at the scan points, the reactions and the exact extremes.
+    BeamDiagrams forces;
 
     const DiagramLine& line(DiagramQuantity quantity) const {
         return lines[static_cast<std::size_t>(quantity)];
@@ -90,7 +96,8 @@ struct DiagramsModel {
 DiagramsModel BuildDiagramsModel(const BeamState& state, const ScanResults& results,
                                  int samples = 2000);
 
-// The loads of the state's active slots as the sketch draws them.
+// The loads of the state's active slots as the sketch draws them, and the self-weight as a
+// uniform load over the whole beam.
 std::vector<SketchLoad> SketchLoadsOf(const BeamState& state);
 
 // The beam's values at x (0 <= x <= L; at a load point the loads' own rule), with the stress, or

@@ -42,21 +42,52 @@ BeamState ExampleBeam() {
     return state;
 }
 
+// A 3 m beam clamped at both ends: 4 kN at 0.8 m, a couple of 1.5 kN.m at 2 m and a load
+// falling from 1 kN/m to -0.5 kN/m between 1.6 m and 3 m; or, simply supported, 2 kN on each of
+// two 0.6 m overhangs.
+BeamState ClampedBeam() {
+    const EntryUnits base{1.0, {1.0, 1.0}};
+    BeamState state;
+    ChangeSupportType(state, Support::CantCant, {}, base);
+    state.E = 2.1e11;
+    state.Ix = 8.69e-6;
+    state.Zx = 1.09e-4;
+    EnterLength(state, 3.0, base);
+    PickLoadCase(state, 0, 601, {0.8, 0.0, 4000.0, 0.0}, base);
+    PickLoadCase(state, 1, 602, {2.0, 0.0, 1500.0, 0.0}, base);
+    PickLoadCase(state, 2, 606, {1.6, 1.4, 1000.0, -500.0}, base);
+    state.FormLoaded = true;
+    return state;
+}
+
+BeamState OverhangBeam() {
+    const EntryUnits base{1.0, {1.0, 1.0}};
+    BeamState state;
+    ChangeSupportType(state, Support::SimpleSimple, {}, base);
+    state.E = 2.1e11;
+    state.Ix = 8.69e-6;
+    state.Zx = 1.09e-4;
+    EnterLength(state, 3.0, base);
+    PickLoadCase(state, 0, 902, {0.6, 0.0, 2000.0, 0.0}, base);
+    state.FormLoaded = true;
+    return state;
+}
+
 struct ShownDiagrams {
     std::unique_ptr<FrmDiagrams> window;
     BeamState state;
     ScanResults results;
 };
 
-// A diagrams window of its own, shown with the example beam in mm and kN.
+// A diagrams window of its own, shown with a beam (the example when none is given) in mm and kN.
 ShownDiagrams ShowExample(const std::filesystem::path& folder = ScratchFolder(),
-                          char separator = '.') {
+                          char separator = '.', const BeamState& beam = ExampleBeam()) {
     ShownDiagrams shown;
     DiagramsContext context;
     context.settingsFolder = folder;
     context.decimalSeparator = separator;
     shown.window = std::make_unique<FrmDiagrams>(context);
-    shown.state = ExampleBeam();
+    shown.state = beam;
     const ScanOutcome outcome = DoCalculations(shown.state, shown.results);
     if (!outcome.ok) {
         qWarning("%s", outcome.message.c_str());
@@ -363,6 +394,15 @@ private slots:
             }
         }
         QVERIFY(finer);
+    }
+
+    void rendersClampsCouplesAndOverhangs() {
+        const ShownDiagrams clamped = ShowExample(ScratchFolder(), '.', ClampedBeam());
+        QVERIFY(clamped.window->HasDiagrams());
+        SaveOutput(Render(*clamped.window, 1.0), QStringLiteral("diagrams-clamped.png"));
+        const ShownDiagrams overhangs = ShowExample(ScratchFolder(), '.', OverhangBeam());
+        QVERIFY(overhangs.window->HasDiagrams());
+        SaveOutput(Render(*overhangs.window, 1.0), QStringLiteral("diagrams-overhangs.png"));
     }
 
     // The example case of the main window's picture, in the window as a user opens it.

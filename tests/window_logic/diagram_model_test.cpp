@@ -88,7 +88,11 @@ TEST(DiagramModel, AForceMakesTheShearJumpUprightAndTheMomentPeak) {
     EXPECT_LT(w.max.x, L / 2.0);
     // The force's shorter distance to a support is a.
     const double wMax = P * a * std::pow(L * L - a * a, 1.5) / (9.0 * std::sqrt(3.0) * L * kEI);
-    EXPECT_NEAR_REL(w.max.value, wMax, 1e-6);
+    EXPECT_NEAR_REL(w.max.value, wMax, 1e-12);
+    // The line passes through its exact extreme, so the marker sits on it.
+    const std::vector<double> atMax = ValuesAt(w, w.max.x);
+    ASSERT_EQ(atMax.size(), 1u);
+    EXPECT_NEAR_REL(atMax[0], wMax, 1e-12);
 }
 
 struct ReactionCase {
@@ -104,7 +108,8 @@ struct ReactionCase {
     bool hasRightMoment;
 };
 
-// Handbook reactions, L = 4 m: a force pushed up by its supports counts positive.
+// Handbook reactions, L = 4 m, as the sketch shows them: a force pushed up by its supports counts
+// positive, a clamp's couple counter-clockwise.
 TEST(DiagramModel, ReactionsOfTheSketchMatchTheHandbook) {
     const double L = 4.0;
     const double P = 1000.0;
@@ -188,6 +193,16 @@ TEST(DiagramModel, TheSketchShowsLoadsWhereTheUserPutThem) {
     EXPECT_DOUBLE_EQ(loads[2].x1, 1.0);
     EXPECT_DOUBLE_EQ(loads[2].x2, 2.5);
     EXPECT_EQ(loads[2].value2, 40.0);
+
+    // The self-weight lies over the whole beam, after the slots' loads.
+    BeamState heavy = overhangs;
+    heavy.selfWeight = 120.0;
+    const std::vector<SketchLoad> withWeight = SketchLoadsOf(heavy);
+    ASSERT_EQ(withWeight.size(), 4u);
+    EXPECT_EQ(withWeight[3].kind, LoadType::q);
+    EXPECT_EQ(withWeight[3].x1, 0.0);
+    EXPECT_EQ(withWeight[3].x2, L);
+    EXPECT_EQ(withWeight[3].value1, 120.0);
 
     // A pair of end moments: the entered one at L and its partner at 0, opposite or the same.
     for (const auto& [code, leftSign] : {std::pair{905, -1.0}, std::pair{906, 1.0}}) {
