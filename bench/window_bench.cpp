@@ -7,11 +7,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/diagrams_window.h"
 #include "app/frm_karvela.h"
 #include "app/picture_box.h"
 
@@ -73,6 +75,32 @@ std::unique_ptr<FrmKarvela> ThreeLoadWindow() {
     window->setStiffness(2.1e11, 8e-6, 1e-4);
     return window;
 }
+
+// The same keystrokes as below with the diagrams window open, compared in one run: the new
+// diagrams (reactions, force lines, extremes, the sampled lines) and their repaint come on top.
+void BM_TypeOneCharacterWithTheDiagramsOpen(benchmark::State& state) {
+    Application();
+    auto window = ThreeLoadWindow();
+    Control<QPushButton>(*window, "cmdShowDiagrams")->click();
+    FrmDiagrams* diagrams = window->diagramsWindow();
+    auto* force = Control<QLineEdit>(*window, "txtLoad1_0");
+    force->setFocus();
+    force->end(false);
+    bool grow = true;
+    for (auto _ : state) {
+        if (grow) {
+            Type(force, Qt::Key_5, QStringLiteral("5"));
+        } else {
+            Type(force, Qt::Key_Backspace, QString(QChar(8)));
+        }
+        grow = !grow;
+        diagrams->picDiagrams->repaint();
+    }
+    if (diagrams == nullptr || !diagrams->HasDiagrams()) {
+        state.SkipWithError("no diagrams shown");
+    }
+}
+BENCHMARK(BM_TypeOneCharacterWithTheDiagramsOpen)->Unit(benchmark::kMicrosecond);
 
 void BM_TypeOneCharacterIntoAThreeLoadBeam(benchmark::State& state) {
     Application();
