@@ -44,14 +44,11 @@ DiagramsCanvas::DiagramsCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void DiagramsCanvas::setPicture(const DiagramsPicture& picture) {
+    // Without results the probe is not drawn but keeps its place and pin: every keystroke
+    // blanks the results before the new ones come. On a shorter beam it reads the end (ProbeAt
+    // holds it within the beam) and comes back to its place when the beam grows again, as the
+    // length is typed digit by digit.
     picture_ = picture;
-    if (picture_.model == nullptr || !picture_.model->valid) {
-        picture_.probeX.reset();
-        picture_.pinned = false;
-    } else if (picture_.probeX) {
-        // The probe stays where it was on the new beam, held within it.
-        picture_.probeX = std::clamp(*picture_.probeX, 0.0, picture_.model->L);
-    }
     update();
     emit probeMoved();
 }
@@ -142,8 +139,8 @@ void DiagramsCanvas::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // A probe not yet shown starts from the left end.
-    const double from = picture_.probeX.value_or(0.0);
+    // A probe not yet shown starts from the left end, one beyond a shortened beam from its end.
+    const double from = std::clamp(picture_.probeX.value_or(0.0), 0.0, picture_.model->L);
     setProbe(StepProbe(*picture_.model, from, *step, pixelLength()), true);
     event->accept();
 }

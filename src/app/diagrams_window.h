@@ -34,6 +34,8 @@ public:
     // The picture to draw; the model outlives the canvas' use of it (the window owns both).
     void setPicture(const DiagramsPicture& picture);
     const DiagramsPicture& picture() const { return picture_; }
+    // Where the probe was put (m). It may lie beyond a beam made shorter since; what it reads is
+    // held within the beam.
     std::optional<double> probeX() const { return picture_.probeX; }
     bool pinned() const { return picture_.pinned; }
     // Puts the probe at x (m), snapped when `snap`, or takes it away.

@@ -201,6 +201,40 @@ private slots:
         QVERIFY(reporter.records.empty());
     }
 
+    // Every keystroke blanks the results before the new ones come; the probe keeps its place and
+    // its pin through that, and reads the new beam.
+    void aPinnedProbeStaysThroughRecalculations() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        QTest::mouseClick(Find<QPushButton>(*window, "cmdShowDiagrams"), Qt::LeftButton);
+        FrmDiagrams* diagrams = window->diagramsWindow();
+        QVERIFY(diagrams != nullptr && diagrams->HasDiagrams());
+        auto* canvas = Find<DiagramsCanvas>(*diagrams, "picDiagrams");
+        QTest::keyClick(canvas, Qt::Key_Home);
+        QTest::keyClick(canvas, Qt::Key_Right, Qt::ControlModifier);
+        const std::optional<double> pinned = canvas->probeX();
+        QVERIFY(pinned.has_value() && *pinned > 0.0);
+        const QString before = diagrams->lblProbe->text();
+        QVERIFY(before.endsWith(QStringLiteral("(pinned)")));
+
+        auto* length = Find<QLineEdit>(*window, "txtLength1");
+        QTest::keyClick(length, Qt::Key_End);
+        QTest::keyClick(length, Qt::Key_0);
+        QCOMPARE(canvas->probeX(), pinned);
+        QVERIFY(canvas->pinned());
+        const QString after = diagrams->lblProbe->text();
+        QCOMPARE(ProbePosition(*diagrams), before.left(before.indexOf(QStringLiteral("   "))));
+        QVERIFY2(after != before && after.endsWith(QStringLiteral("(pinned)")), qPrintable(after));
+
+        // Through a refused input and back.
+        length->clear();
+        QCOMPARE(diagrams->lblProbe->text(), QString());
+        QTest::keyClicks(length, "2000");
+        QCOMPARE(canvas->probeX(), pinned);
+        QVERIFY(diagrams->lblProbe->text().endsWith(QStringLiteral("(pinned)")));
+        QVERIFY(reporter.records.empty());
+    }
+
     void theProbeFollowsTheMouseAndSnaps() {
         const ShownDiagrams shown = ShowExample();
         FrmDiagrams& window = *shown.window;
