@@ -46,6 +46,10 @@ void ButtonsPanel::configure() {
 
 void ButtonsPanel::connectControls() {
     connect(cmdExit, &QPushButton::clicked, this, &ButtonsPanel::exitClicked);
+    connect(cmdShowEline, &QPushButton::clicked, this, &ButtonsPanel::showElasticLineClicked);
+    connect(cmdShowDiagrams, &QPushButton::clicked, this, &ButtonsPanel::showDiagramsClicked);
+    connect(cmdCopyClipboard, &QPushButton::clicked, this, &ButtonsPanel::copyReportClicked);
+    connect(cmdHelp, &QPushButton::clicked, this, &ButtonsPanel::helpClicked);
 }
 
 void ButtonsPanel::loadPictures() {
@@ -72,6 +76,14 @@ void ButtonsPanel::showTexts(int languageOffset) {
          {cmdShowEline, cmdShowDiagrams, cmdCopyClipboard, cmdHelp, cmdExit}) {
         button->setAccessibleName(button->toolTip());
     }
+}
+
+bool ButtonsPanel::saveSettingsTicked() const {
+    return chkSaveSettings->isChecked();
+}
+
+void ButtonsPanel::setSaveSettingsTicked(bool ticked) {
+    chkSaveSettings->setChecked(ticked);
 }
 
 }  // namespace karvela

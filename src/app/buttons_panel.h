@@ -17,6 +17,17 @@ public:
     void loadPictures();
     void showTexts(int languageOffset);
 
+    bool saveSettingsTicked() const;
+    void setSaveSettingsTicked(bool ticked);
+
+signals:
+    void showElasticLineClicked();
+    void showDiagramsClicked();
+    void copyReportClicked();
+    void helpClicked();
+    void exitClicked();
+
+private:
     QPushButton* cmdShowEline = nullptr;
     QPushButton* cmdShowDiagrams = nullptr;
     QPushButton* cmdCopyClipboard = nullptr;
@@ -24,10 +35,6 @@ public:
     QPushButton* cmdExit = nullptr;
     QCheckBox* chkSaveSettings = nullptr;
 
-signals:
-    void exitClicked();
-
-private:
     void buildControls();
     void configure();
     void connectControls();

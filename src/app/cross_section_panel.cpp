@@ -427,4 +427,72 @@ void CrossSectionPanel::showTexts(int languageOffset) {
     describePictures();
 }
 
+int CrossSectionPanel::stripTop() const {
+    return VScrollUD->value();
+}
+
+void CrossSectionPanel::scrollStrip(int top) {
+    VScrollUD->setValue(top);
+}
+
+QString CrossSectionPanel::readIxFixedText() const {
+    return txtIyFixed->text();
+}
+
+QString CrossSectionPanel::readEFixedText() const {
+    return txteFixed->text();
+}
+
+void CrossSectionPanel::showIxFixedText(const QString& text) {
+    txtIyFixed->setText(text);
+}
+
+void CrossSectionPanel::showEFixedText(const QString& text) {
+    txteFixed->setText(text);
+}
+
+int CrossSectionPanel::familyRow() const {
+    return listStandardProfiles->currentRow();
+}
+
+int CrossSectionPanel::sizeRow() const {
+    return listSPdim->currentRow();
+}
+
+int CrossSectionPanel::familyCount() const {
+    return listStandardProfiles->count();
+}
+
+int CrossSectionPanel::sizeCount() const {
+    return listSPdim->count();
+}
+
+void CrossSectionPanel::fillReport(ReportSnapshot& snapshot) const {
+    const auto chosenText = [](const QListWidget* list) {
+        const QListWidgetItem* item = list->currentItem();
+        return item != nullptr ? ToStdString(item->text()) : std::string();
+    };
+    const CrossSectionChoice mode = readMode();
+    snapshot.crossSectionMode =
+        mode == CrossSectionChoice::StandardProfile ? ReportCrossSectionMode::StandardProfile
+        : mode == CrossSectionChoice::FixedValues   ? ReportCrossSectionMode::FixedValues
+                                                    : ReportCrossSectionMode::UserShape;
+    snapshot.profileFamily = chosenText(listStandardProfiles);
+    snapshot.profileSize = chosenText(listSPdim);
+    snapshot.profileIx = ToStdString(lblIxSP->text());
+    for (int k = 0; k < 4; ++k) {
+        ReportDimension& dimension = snapshot.dimensions[static_cast<std::size_t>(k)];
+        dimension.visible = !txtDimUD[k]->isHidden();
+        dimension.caption = ToStdString(lblDimUD[k]->text());
+        dimension.value = {ToStdString(txtDimUD[k]->text()), ToStdString(lblUnitDim[k]->text())};
+    }
+    snapshot.shapeIx = ToStdString(lblIxResult->text());
+    const QLabel* inertiaUnit = mode == CrossSectionChoice::StandardProfile ? lblUnitDim21
+                                : mode == CrossSectionChoice::FixedValues   ? lblUnitIy
+                                                                            : lblIxUnit;
+    snapshot.inertiaUnit = ToStdString(inertiaUnit->text());
+    snapshot.typedIx = ToStdString(txtIyFixed->text());
+    snapshot.typedE = {ToStdString(txteFixed->text()), ToStdString(lblUnitDim[8]->text())};
+}
+
 }  // namespace karvela

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/numeric_field.h"
+#include "output/report_text.h"
 #include "sections/cross_section_choice.h"
 #include "window_logic/cross_section_texts.h"
 
@@ -42,11 +43,23 @@ public:
     void SetDimFields(const std::array<bool, 4>& show, const std::array<QString, 4>& letters);
     QString readDimText(int k) const;
     void showDimText(int k, const QString& text);
+    // The first shape the strip shows, from 0, and scrolling the strip to it.
+    int stripTop() const;
+    void scrollStrip(int top);
+    QString readIxFixedText() const;
+    QString readEFixedText() const;
+    void showIxFixedText(const QString& text);
+    void showEFixedText(const QString& text);
 
     void fillProfileFamilies();
     // Select a family or a size as the user would, so its handling runs once.
     void chooseFamily(int row);
     void chooseSize(int row);
+    // Chosen entries (-1 for none) and the lists' lengths.
+    int familyRow() const;
+    int sizeRow() const;
+    int familyCount() const;
+    int sizeCount() const;
     void showFamily(int picture, const QStringList& sizes);
     void showProfileValues(const std::array<QString, 4>& values, const QString& lengthUnit);
     void clearProfileValues();
@@ -59,7 +72,10 @@ public:
     void showUnitLabels(const QString& length, const QString& secondMomentUnit);
     void showFixedIxUnit(const QString& unit);
     void showTexts(int languageOffset);
+    // The cross-section lines of the clipboard report, from what the panel shows.
+    void fillReport(ReportSnapshot& snapshot) const;
 
+private:
     QRadioButton* optStandardProf = nullptr;
     QRadioButton* optUserCross = nullptr;
     QRadioButton* optFixed = nullptr;

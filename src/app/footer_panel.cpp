@@ -14,6 +14,9 @@ namespace karvela {
 FooterPanel::FooterPanel(int mailLeft, int wwwLeft, QWidget* parent) : QFrame(parent) {
     buildControls();
     configure(mailLeft, wwwLeft);
+    connect(picMail, &PictureBox::clicked, this, &FooterPanel::mailClicked);
+    connect(picWWW, &PictureBox::clicked, this, &FooterPanel::websiteClicked);
+    connect(cboTaal, &QComboBox::activated, this, &FooterPanel::languageChosen);
 }
 
 void FooterPanel::buildControls() {
@@ -66,6 +69,22 @@ bool FooterPanel::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QFrame::eventFilter(watched, event);
+}
+
+int FooterPanel::languageIndex() const {
+    return cboTaal->currentIndex();
+}
+
+QString FooterPanel::languageName() const {
+    return cboTaal->currentText();
+}
+
+int FooterPanel::languageCount() const {
+    return cboTaal->count();
+}
+
+void FooterPanel::showLanguage(int index) {
+    cboTaal->setCurrentIndex(index);
 }
 
 }  // namespace karvela

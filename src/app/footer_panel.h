@@ -22,11 +22,22 @@ public:
     void loadPictures();
     void showTexts(int languageOffset);
 
+    // Position and text of the chosen language entry (-1 and empty while none is chosen).
+    int languageIndex() const;
+    QString languageName() const;
+    int languageCount() const;
+    // Shows an entry as chosen without announcing it.
+    void showLanguage(int index);
+
 signals:
     // The program's name was clicked.
     void aboutRequested();
+    void mailClicked();
+    void websiteClicked();
+    // The user chose a language entry.
+    void languageChosen(int index);
 
-public:
+private:
     QComboBox* cboTaal = nullptr;
     QLabel* lblQuendal = nullptr;
     PictureBox* picMail = nullptr;

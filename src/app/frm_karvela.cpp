@@ -93,19 +93,18 @@ void FrmKarvela::connectControls() {
     connect(material_, &MaterialPanel::youngsModulusChanged, this, &FrmKarvela::txtEmod_Change);
     connect(material_, &MaterialPanel::editMaterialClicked, this,
             &FrmKarvela::cmdEditMaterial_Click);
-    connect(buttons_->cmdShowEline, &QPushButton::clicked, this, &FrmKarvela::cmdShowEline_Click);
-    connect(buttons_->cmdCopyClipboard, &QPushButton::clicked, this,
-            &FrmKarvela::cmdCopyClipboard_Click);
-    connect(buttons_->cmdHelp, &QPushButton::clicked, this, &FrmKarvela::cmdHelp_Click);
+    connect(buttons_, &ButtonsPanel::showElasticLineClicked, this, &FrmKarvela::cmdShowEline_Click);
+    connect(buttons_, &ButtonsPanel::copyReportClicked, this, &FrmKarvela::cmdCopyClipboard_Click);
+    connect(buttons_, &ButtonsPanel::helpClicked, this, &FrmKarvela::cmdHelp_Click);
     // F1 is where a desktop user looks for the manual first.
     auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
     connect(helpKey, &QShortcut::activated, this, &FrmKarvela::cmdHelp_Click);
-    connect(footer_->picWWW, &PictureBox::clicked, this, &FrmKarvela::picWWW_Click);
-    connect(footer_->picMail, &PictureBox::clicked, this, &FrmKarvela::picMail_Click);
+    connect(footer_, &FooterPanel::websiteClicked, this, &FrmKarvela::picWWW_Click);
+    connect(footer_, &FooterPanel::mailClicked, this, &FrmKarvela::picMail_Click);
     connect(footer_, &FooterPanel::aboutRequested, this, &FrmKarvela::lblQuendal_Click);
     connect(unitSelection_, &UnitSelectionPanel::systemChosen, this, &FrmKarvela::unitSystemChosen);
     connect(unitSelection_, &UnitSelectionPanel::forceChosen, this, &FrmKarvela::forceUnitChosen);
-    connect(footer_->cboTaal, &QComboBox::activated, this, [this](int) { cboTaal_Click(); });
+    connect(footer_, &FooterPanel::languageChosen, this, [this](int) { cboTaal_Click(); });
     connect(loads_, &LoadsPanel::lengthChanged, this, &FrmKarvela::lengthChanged);
     connect(loads_, &LoadsPanel::positionChanged, this, &FrmKarvela::positionChanged);
     connect(loads_, &LoadsPanel::loadTextChanged, this, &FrmKarvela::loadTextChanged);
@@ -148,7 +147,7 @@ void FrmKarvela::LoadResources() {
     supportType_->loadPictures();
     footer_->loadPictures();
     buttons_->loadPictures();
-    crossSection_->FillPictureStrip(crossSection_->VScrollUD->value());
+    crossSection_->FillPictureStrip(crossSection_->stripTop());
 }
 
 void FrmKarvela::FillListBoxes() {
@@ -176,8 +175,8 @@ void FrmKarvela::ReadSettings() {
     SettingsContext context;
     context.decimalSeparator = environment_.decimalSeparator;
     context.systemLocale = environment_.locale.name().toStdString();
-    context.standardProfileCount = crossSection_->listStandardProfiles->count();
-    context.materialCount = material_->listMat->count();
+    context.standardProfileCount = crossSection_->familyCount();
+    context.materialCount = material_->entryCount();
     applySettings(
         ReadSettingsText(LoadSettingsText(environment_.files.settingsFolder, environment_.reporter),
                          context, environment_.reporter));
@@ -237,7 +236,7 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
         chooseLanguage(*settings.language);
     }
     if (settings.applied(SettingsLine::Save)) {
-        buttons_->chkSaveSettings->setChecked(settings.save);
+        buttons_->setSaveSettingsTicked(settings.save);
     }
     const bool leftApplied = settings.applied(SettingsLine::WindowLeft);
     const bool topApplied = settings.applied(SettingsLine::WindowTop);
@@ -287,8 +286,8 @@ void FrmKarvela::ReapplyInputs() {
     const bool wasLoaded = state_.FormLoaded;
     state_.FormLoaded = false;
     RefreshDimsUD();
-    iyFixedChanged(crossSection_->txtIyFixed->text());
-    eFixedChanged(crossSection_->txteFixed->text());
+    iyFixedChanged(crossSection_->readIxFixedText());
+    eFixedChanged(crossSection_->readEFixedText());
     lengthChanged(loads_->readLength());
     positionChanged(loads_->readPosition());
     for (int s = 0; s < kSlotCount; ++s) {
@@ -301,7 +300,7 @@ void FrmKarvela::ReapplyInputs() {
         loadTextChanged(s, LoadRow::F1, texts[static_cast<int>(LoadRow::F1)]);
         loadTextChanged(s, LoadRow::F2, texts[static_cast<int>(LoadRow::F2)]);
     }
-    txtEmod_Change(material_->txtEmod->text());
+    txtEmod_Change(material_->readModulusText());
     takeActiveSection();
     for (int s = 0; s < kSlotCount; ++s) {
         setLoadCaseVars(state_.loadCase(s), state_.slot[s].LoadKind, state_.slot[s]);
@@ -402,7 +401,7 @@ std::optional<QString> FrmKarvela::unusableInput() const {
             texts.push_back(text);
         }
     };
-    check(material_->txtEmod->text(), times(ModulusFactor(system_)));
+    check(material_->readModulusText(), times(ModulusFactor(system_)));
     check(loads_->readLength(), times(units.length));
     check(loads_->readPosition(), times(units.length));
     for (int s = 0; s < kSlotCount; ++s) {
@@ -420,10 +419,10 @@ std::optional<QString> FrmKarvela::unusableInput() const {
         }
     }
     if (crossSection_->readMode() == CrossSectionChoice::FixedValues) {
-        const QString ix = crossSection_->txtIyFixed->text();
+        const QString ix = crossSection_->readIxFixedText();
         const double ixFactor = SecondMomentFactor(system_);
         check(ix, times(ixFactor));
-        const TypedNumber e = readNumber(crossSection_->txteFixed->text());
+        const TypedNumber e = readNumber(crossSection_->readEFixedText());
         // Zx = Ix / e can leave the range when both are in it.
         check(ix, [&](double typed) {
             if (!e || !(*e > 0.0)) {

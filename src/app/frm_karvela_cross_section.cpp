@@ -151,7 +151,7 @@ void FrmKarvela::listStandardProfiles_Click(int row) {
 
 void FrmKarvela::listSPdim_Click() {
     ClearResults();
-    const int selected = crossSection_->listSPdim->currentRow();
+    const int selected = crossSection_->sizeRow();
     if (selected < 0) {
         return;
     }
@@ -224,10 +224,10 @@ void FrmKarvela::applyCrossSectionSettings(const SettingsToApply& settings) {
     }
     if (settings.applied(SettingsLine::UserCrossSection)) {
         if (settings.shapeAction == ShapeAction::ClickFirstVisible) {
-            picCrossUD_Click(crossSection_->VScrollUD->value() + 1);
+            picCrossUD_Click(crossSection_->stripTop() + 1);
         } else if (settings.shapeAction == ShapeAction::Select && settings.shape >= 0) {
             const int scroll = std::min(settings.shape, CrossSectionPanel::kStripMaximum);
-            crossSection_->VScrollUD->setValue(scroll);
+            crossSection_->scrollStrip(scroll);
             picCrossUD_Click(settings.shape + 1);
         }
     }
@@ -237,16 +237,16 @@ void FrmKarvela::applyCrossSectionSettings(const SettingsToApply& settings) {
         }
     }
     if (settings.applied(SettingsLine::IyFixed)) {
-        crossSection_->txtIyFixed->setText(QString::fromStdString(settings.iyFixed));
+        crossSection_->showIxFixedText(QString::fromStdString(settings.iyFixed));
     }
     if (settings.applied(SettingsLine::EFixed)) {
-        crossSection_->txteFixed->setText(QString::fromStdString(settings.eFixed));
+        crossSection_->showEFixedText(QString::fromStdString(settings.eFixed));
     }
     if (settings.applied(SettingsLine::StandardProfile) && settings.standardProfile) {
         crossSection_->chooseFamily(*settings.standardProfile);
     }
     if (settings.applied(SettingsLine::ProfileProperty) && settings.profileProperty &&
-        *settings.profileProperty < crossSection_->listSPdim->count()) {
+        *settings.profileProperty < crossSection_->sizeCount()) {
         crossSection_->chooseSize(*settings.profileProperty);
     }
 }

@@ -1,6 +1,5 @@
 // The diagrams window as a companion of the main window: opened by its button or F3, given every
 // recalculation's results, blanked with the result labels, and told the language.
-#include <QPushButton>
 #include <QShortcut>
 
 #include "app/buttons_panel.h"
@@ -16,8 +15,7 @@ FrmDiagrams* FrmKarvela::diagramsWindow() const {
 }
 
 void FrmKarvela::connectDiagrams() {
-    connect(buttons_->cmdShowDiagrams, &QPushButton::clicked, this,
-            &FrmKarvela::cmdShowDiagrams_Click);
+    connect(buttons_, &ButtonsPanel::showDiagramsClicked, this, &FrmKarvela::cmdShowDiagrams_Click);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(key, &QShortcut::activated, this, &FrmKarvela::cmdShowDiagrams_Click);
     connect(this, &FrmKarvela::recalculated, this, &FrmKarvela::DrawDiagrams);

@@ -22,7 +22,7 @@ void FrmKarvela::FillMatProperties() {
     if (strMatPrompt_.isEmpty()) {
         strMatPrompt_ = QString::fromLatin1(kDefaultMaterialPrompt);
     }
-    const int position = material_->listMat->currentRow();
+    const int position = material_->currentEntry();
     materials_ = LoadMaterialLists(environment_.files.materialFolder, ToStdString(strMatPrompt_),
                                    environment_.reporter);
     QStringList entries;
@@ -49,8 +49,8 @@ void FrmKarvela::listMat_Click(int row) {
         const MaterialBoxTexts texts =
             MaterialValueTexts(ReadMaterialRecord(lines[static_cast<std::size_t>(line)]), system_,
                                environment_.decimalSeparator);
-        material_->txtEmod->setText(QString::fromStdString(texts.youngsModulus));
-        material_->txtMaxStress->setText(QString::fromStdString(texts.maxStress));
+        material_->showModulusText(QString::fromStdString(texts.youngsModulus));
+        material_->showStressText(QString::fromStdString(texts.maxStress));
         if (state_.FormLoaded) {
             applyRecalculationRule();
         }
@@ -66,7 +66,7 @@ void FrmKarvela::txtEmod_Change(const QString& text) {
         applyRecalculationRule();  // no results beside a modulus that cannot be used
         return;
     }
-    if (material_->bEmodTyped && material_->listMat->count() > 0) {
+    if (material_->bEmodTyped && material_->entryCount() > 0) {
         material_->selectEntry(0);
     }
     applyRecalculationRule();
@@ -74,10 +74,10 @@ void FrmKarvela::txtEmod_Change(const QString& text) {
 
 void FrmKarvela::applyMaterialSettings(const SettingsToApply& settings) {
     if (settings.applied(SettingsLine::YoungsModulus)) {
-        material_->txtEmod->setText(QString::fromStdString(settings.youngsModulus));
+        material_->showModulusText(QString::fromStdString(settings.youngsModulus));
     }
     if (settings.applied(SettingsLine::Stress) && settings.maxStress) {
-        material_->txtMaxStress->setText(QString::fromStdString(*settings.maxStress));
+        material_->showStressText(QString::fromStdString(*settings.maxStress));
     }
     if (settings.applied(SettingsLine::Material) && settings.material) {
         material_->selectEntry(*settings.material);

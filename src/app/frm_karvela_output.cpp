@@ -30,27 +30,6 @@ ReportValue Value(const QString& text, const QString& unit) {
     return {ToStdString(text), ToStdString(unit)};
 }
 
-ReportValue Value(const QLabel* value, const QLabel* unit) {
-    return Value(value->text(), unit->text());
-}
-
-QString ChosenText(const QListWidget* list) {
-    const QListWidgetItem* item = list->currentItem();
-    return item != nullptr ? item->text() : QString();
-}
-
-ReportCrossSectionMode ReportMode(CrossSectionChoice mode) {
-    switch (mode) {
-        case CrossSectionChoice::StandardProfile:
-            return ReportCrossSectionMode::StandardProfile;
-        case CrossSectionChoice::FixedValues:
-            return ReportCrossSectionMode::FixedValues;
-        case CrossSectionChoice::UserDefined:
-            break;
-    }
-    return ReportCrossSectionMode::UserShape;
-}
-
 bool IsHelpFile(const std::filesystem::path& path) {
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error);
@@ -63,41 +42,11 @@ ReportSnapshot FrmKarvela::reportSnapshot() const {
     snapshot.languageOffset = languageOffset_;
     snapshot.supportType = std::string(SupportTypeName(state_.SupportType));
 
-    const CrossSectionPanel& cross = *crossSection_;
-    snapshot.crossSectionMode = ReportMode(cross.readMode());
-    snapshot.profileFamily = ToStdString(ChosenText(cross.listStandardProfiles));
-    snapshot.profileSize = ToStdString(ChosenText(cross.listSPdim));
-    snapshot.profileIx = ToStdString(cross.lblIxSP->text());
+    crossSection_->fillReport(snapshot);
     snapshot.crossSectionName = cross_.strCrossSectionName;
-    for (int k = 0; k < 4; ++k) {
-        ReportDimension& dimension = snapshot.dimensions[static_cast<std::size_t>(k)];
-        dimension.visible = !cross.txtDimUD[k]->isHidden();
-        dimension.caption = ToStdString(cross.lblDimUD[k]->text());
-        dimension.value = Value(cross.txtDimUD[k]->text(), cross.lblUnitDim[k]->text());
-    }
-    snapshot.shapeIx = ToStdString(cross.lblIxResult->text());
-    switch (cross.readMode()) {
-        case CrossSectionChoice::StandardProfile:
-            snapshot.inertiaUnit = ToStdString(cross.lblUnitDim21->text());
-            break;
-        case CrossSectionChoice::FixedValues:
-            snapshot.inertiaUnit = ToStdString(cross.lblUnitIy->text());
-            break;
-        case CrossSectionChoice::UserDefined:
-            snapshot.inertiaUnit = ToStdString(cross.lblIxUnit->text());
-            break;
-    }
-    snapshot.typedIx = ToStdString(cross.txtIyFixed->text());
-    snapshot.typedE = Value(cross.txteFixed->text(), cross.lblUnitDim[8]->text());
-
     const LoadSection& first = *loads_->section(0);
-    snapshot.beamLength = Value(first.txtLength1->text(), first.lengthUnitText());
-
-    const MaterialPanel& material = *material_;
-    snapshot.materialListIndex = material.listMat->currentRow();
-    snapshot.materialName = ToStdString(ChosenText(material.listMat));
-    snapshot.youngsModulus = Value(material.txtEmod->text(), material.lblUnitMpa[0]->text());
-    snapshot.maximumStress = Value(material.txtMaxStress->text(), material.lblUnitMpa[1]->text());
+    snapshot.beamLength = Value(loads_->readLength(), first.lengthUnitText());
+    material_->fillReport(snapshot);
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
         ReportLoad& load = snapshot.loads[static_cast<std::size_t>(slot)];
@@ -113,7 +62,7 @@ ReportSnapshot FrmKarvela::reportSnapshot() const {
 
     const ResultsPanel& results = *resultsPanel_;
     const auto result = [&results](ResultField field) {
-        return Value(results.valueLabel(field), results.unitLabel(field));
+        return Value(results.valueText(field), results.unitText(field));
     };
     snapshot.deflectionMax = result(ResultField::DeflectionMax);
     snapshot.deflectionMaxAt = result(ResultField::DeflectionMaxPosition);
@@ -168,7 +117,7 @@ void FrmKarvela::cmdHelp_Click() {
 }
 
 void FrmKarvela::picWWW_Click() {
-    const bool dutch = footer_->cboTaal->currentText() == QStringLiteral("Nederlands");
+    const bool dutch = footer_->languageName() == QStringLiteral("Nederlands");
     openLink(dutch ? kWebsiteDutch : kWebsiteEnglish);
 }
 

@@ -42,23 +42,23 @@ BeamCase FrmKarvela::beamCase() const {
     for (int k = 0; k < 4; ++k) {
         section.dims[static_cast<std::size_t>(k)] = ToStdString(crossSection_->readDimText(k));
     }
-    section.ixFixed = ToStdString(crossSection_->txtIyFixed->text());
-    section.eFixed = ToStdString(crossSection_->txteFixed->text());
-    section.family = crossSection_->listStandardProfiles->currentRow();
-    section.size = crossSection_->listSPdim->currentRow();
-    input.material.entry = std::max(material_->listMat->currentRow(), 0);
-    input.material.youngsModulus = ToStdString(material_->txtEmod->text());
-    input.material.maxStress = ToStdString(material_->txtMaxStress->text());
+    section.ixFixed = ToStdString(crossSection_->readIxFixedText());
+    section.eFixed = ToStdString(crossSection_->readEFixedText());
+    section.family = crossSection_->familyRow();
+    section.size = crossSection_->sizeRow();
+    input.material.entry = std::max(material_->currentEntry(), 0);
+    input.material.youngsModulus = ToStdString(material_->readModulusText());
+    input.material.maxStress = ToStdString(material_->readStressText());
     input.system = system_;
     input.force = force_;
-    input.language = footer_->cboTaal->currentIndex();
+    input.language = footer_->languageIndex();
     return input;
 }
 
 WindowSettings FrmKarvela::currentSettings() const {
     WindowSettings settings;
     settings.beamCase = beamCase();
-    settings.save = buttons_->chkSaveSettings->isChecked();
+    settings.save = buttons_->saveSettingsTicked();
     const QRect frame = frameGeometry();
     settings.windowLeft = PixelsToTwips(frame.x());
     settings.windowTop = PixelsToTwips(frame.y());
@@ -82,16 +82,15 @@ void FrmKarvela::closeEvent(QCloseEvent* event) {
 }
 
 void FrmKarvela::chooseLanguage(int index) {
-    if (index >= 0 && index < footer_->cboTaal->count()) {
-        footer_->cboTaal->setCurrentIndex(index);
+    if (index >= 0 && index < footer_->languageCount()) {
+        footer_->showLanguage(index);
         cboTaal_Click();
     }
 }
 
 void FrmKarvela::cboTaal_Click() {
-    const int index = footer_->cboTaal->currentIndex();
     const QString language =
-        index >= 0 ? footer_->cboTaal->itemText(index) : QStringLiteral("English");
+        footer_->languageIndex() >= 0 ? footer_->languageName() : QStringLiteral("English");
     ApplyLanguage(language);
 }
 

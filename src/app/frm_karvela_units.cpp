@@ -18,19 +18,22 @@ void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
     const bool switched = system != system_;
     system_ = system;
     unitSelection_->showForceCaptions(system);
-    if (material_->listMat->currentRow() > 0) {
-        listMat_Click(material_->listMat->currentRow());
+    if (material_->currentEntry() > 0) {
+        listMat_Click(material_->currentEntry());
     } else if (bConvertOnUnitSwitch_ && switched) {
         // A typed value belongs to the old system: convert it, as a whole number.
-        const auto convert = [this, system](QLineEdit* box, MaterialQuantity quantity) {
-            const auto converted = ConvertTypedMaterialValue(ToStdString(box->text()), quantity,
-                                                             system, environment_.decimalSeparator);
-            if (converted) {
-                box->setText(QString::fromStdString(*converted));
-            }
+        const auto converted = [this, system](const QString& text, MaterialQuantity quantity) {
+            return ConvertTypedMaterialValue(ToStdString(text), quantity, system,
+                                             environment_.decimalSeparator);
         };
-        convert(material_->txtEmod, MaterialQuantity::YoungsModulus);
-        convert(material_->txtMaxStress, MaterialQuantity::MaxStress);
+        if (const auto modulus =
+                converted(material_->readModulusText(), MaterialQuantity::YoungsModulus)) {
+            material_->showModulusText(QString::fromStdString(*modulus));
+        }
+        if (const auto stress =
+                converted(material_->readStressText(), MaterialQuantity::MaxStress)) {
+            material_->showStressText(QString::fromStdString(*stress));
+        }
     }
     listSPdim_Click();
     SetUnitLabels();

@@ -62,6 +62,10 @@ public:
     void showFixedLength(const QString& text);
     void showFixedPosition(const QString& text);
 
+private:
+    // The frame's own parts: the panel places and fills them.
+    friend class LoadsPanel;
+
     std::array<PictureBox*, kStripPictures> picLoadScroll{};
     QScrollBar* VScrollLoad = nullptr;
     PictureBox* picSelectedLoad = nullptr;

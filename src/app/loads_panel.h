@@ -38,6 +38,8 @@ public:
     std::array<QString, kLoadRowCount> readLoadTexts(int slot) const;
 
     LoadSection* section(int slot) const { return sections_[slot]; }
+
+private:
     std::array<QCheckBox*, kSlotCount> chkAddLoad{};
 
 signals:

@@ -103,4 +103,37 @@ void MaterialPanel::showTexts(int languageOffset) {
     lblEmod->setText(UiText(kStringYoungsModulus + languageOffset));
 }
 
+int MaterialPanel::currentEntry() const {
+    return listMat->currentRow();
+}
+
+int MaterialPanel::entryCount() const {
+    return listMat->count();
+}
+
+QString MaterialPanel::readModulusText() const {
+    return txtEmod->text();
+}
+
+QString MaterialPanel::readStressText() const {
+    return txtMaxStress->text();
+}
+
+void MaterialPanel::showModulusText(const QString& text) {
+    txtEmod->setText(text);
+}
+
+void MaterialPanel::showStressText(const QString& text) {
+    txtMaxStress->setText(text);
+}
+
+void MaterialPanel::fillReport(ReportSnapshot& snapshot) const {
+    const QListWidgetItem* item = listMat->currentItem();
+    snapshot.materialListIndex = listMat->currentRow();
+    snapshot.materialName = item != nullptr ? ToStdString(item->text()) : std::string();
+    snapshot.youngsModulus = {ToStdString(txtEmod->text()), ToStdString(lblUnitMpa[0]->text())};
+    snapshot.maximumStress = {ToStdString(txtMaxStress->text()),
+                              ToStdString(lblUnitMpa[1]->text())};
+}
+
 }  // namespace karvela

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/numeric_field.h"
+#include "output/report_text.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,11 +26,22 @@ public:
     // Selects an entry as a click would, so its handling runs once.
     void selectEntry(int row);
     void showUnitLabels(const QString& modulus, const QString& stress);
+    // The chosen entry (-1 for none) and the list's length.
+    int currentEntry() const;
+    int entryCount() const;
+    QString readModulusText() const;
+    QString readStressText() const;
+    // Writing a box runs its change handling, as typing would.
+    void showModulusText(const QString& text);
+    void showStressText(const QString& text);
+    // The material lines of the clipboard report, from what the panel shows.
+    void fillReport(ReportSnapshot& snapshot) const;
     void showTexts(int languageOffset);
 
     // Set by a key typed into txtEmod: the next change of the modulus is the user's own value.
     bool bEmodTyped = false;
 
+private:
     QListWidget* listMat = nullptr;
     QLabel* lblEmod = nullptr;
     QLineEdit* txtEmod = nullptr;

@@ -177,4 +177,12 @@ bool ResultsPanel::resultsShown() const {
     return !framResults->isHidden();
 }
 
+QString ResultsPanel::valueText(ResultField field) const {
+    return values_[static_cast<int>(field)]->text();
+}
+
+QString ResultsPanel::unitText(ResultField field) const {
+    return units_[static_cast<int>(field)]->text();
+}
+
 }  // namespace karvela

@@ -29,16 +29,20 @@ public:
 
     QString readNoResults() const;
     bool resultsShown() const;
-    QLabel* valueLabel(ResultField field) const { return values_[static_cast<int>(field)]; }
-    QLabel* unitLabel(ResultField field) const { return units_[static_cast<int>(field)]; }
+    // A result's value and unit as shown.
+    QString valueText(ResultField field) const;
+    QString unitText(ResultField field) const;
 
+private:
     QGroupBox* framResults = nullptr;
     QGroupBox* framMaximum = nullptr;
     QGroupBox* framAtX = nullptr;
     QGroupBox* framNoResults = nullptr;
     QLabel* lblNoResults = nullptr;
 
-private:
+    QLabel* valueLabel(ResultField field) const { return values_[static_cast<int>(field)]; }
+    QLabel* unitLabel(ResultField field) const { return units_[static_cast<int>(field)]; }
+
     void buildControls();
     void configure();
 

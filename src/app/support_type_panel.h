@@ -28,6 +28,7 @@ public:
     // The support pictures and "YCOORDINAAT".
     void loadPictures();
 
+private:
     QRadioButton* optSimpleSimple = nullptr;
     QRadioButton* optCantFree = nullptr;
     QRadioButton* optCantSimple = nullptr;

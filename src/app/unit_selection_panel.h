@@ -25,6 +25,7 @@ public:
     void showForceCaptions(units::UnitSystem system);
     void showTexts(int languageOffset);
 
+private:
     QRadioButton* optSI = nullptr;
     QRadioButton* optImperial = nullptr;
     QRadioButton* optNewton = nullptr;

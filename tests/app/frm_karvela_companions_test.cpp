@@ -61,7 +61,8 @@ private slots:
         editor->txtSigmaMax1->setText(QStringLiteral("456"));
         QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
         QCOMPARE(guard_->takeMessages(), QStringList{QStringLiteral("Material added.")});
-        QVERIFY(ListHolds(*window->materialPanel()->listMat, QStringLiteral("Unobtainium, U-1")));
+        QVERIFY(
+            ListHolds(*Find<QListWidget>(*window, "listMat"), QStringLiteral("Unobtainium, U-1")));
 
         editor->close();
         QTRY_VERIFY(window->materialEditor() == nullptr);
