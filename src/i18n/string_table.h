@@ -6,7 +6,7 @@
 
 namespace karvela {
 
-// Every text the user sees is looked up by number. English texts have ids 2000-2200; the Dutch
+// Every text the user sees is looked up by number. English texts have ids 2000-2499; the Dutch
 // text of id n is at n + 500, so a caller adds the language offset to the English id. Texts are
 // UTF-8; an ampersand marks a caption's access key and "&&" shows one ampersand.
 inline constexpr int kLanguageOffsetEnglish = 0;

@@ -159,5 +159,31 @@ inline constexpr int kStringSvgFilter = 2220;
 inline constexpr int kStringCsvFilter = 2221;
 inline constexpr int kStringNoDiagrams = 2222;
 inline constexpr int kStringDiagramsDescription = 2223;
+// The design check in the Results frame and the list of sizes by mass.
+inline constexpr int kStringCheck = 2250;
+inline constexpr int kStringCheckStress = 2251;
+inline constexpr int kStringCheckPasses = 2252;
+inline constexpr int kStringCheckClose = 2253;
+inline constexpr int kStringCheckFails = 2254;
+inline constexpr int kStringSelfWeight = 2255;
+inline constexpr int kStringLightestProfile = 2256;
+inline constexpr int kStringLightestProfileTip = 2257;
+inline constexpr int kStringDeflectionLimitTip = 2258;
+inline constexpr int kStringStressCheckTip = 2259;
+inline constexpr int kStringDeflectionCheckTip = 2260;
+inline constexpr int kStringNoStressCheck = 2261;
+inline constexpr int kStringSelfWeightTip = 2262;
+inline constexpr int kStringSelfWeightIncluded = 2263;
+inline constexpr int kStringSizeListCaption = 2264;
+inline constexpr int kStringSizeColumn = 2265;
+inline constexpr int kStringMassColumn = 2266;
+inline constexpr int kStringStressColumn = 2267;
+inline constexpr int kStringDeflectionColumn = 2268;
+inline constexpr int kStringResultColumn = 2269;
+inline constexpr int kStringNotAvailable = 2270;
+inline constexpr int kStringNoSizePasses = 2271;
+inline constexpr int kStringLightestPassing = 2272;
+inline constexpr int kStringSizeListHint = 2273;
+inline constexpr int kStringNotCalculated = 2274;
 
 }  // namespace karvela

@@ -48,6 +48,10 @@ TEST(StringTable, LooksUpEnglishAndDutchById) {
         {2700, "Elastische lijn"},
         {2201, "Diagrams"},
         {2701, "Diagrammen"},
+        {2250, "Check"},
+        {2750, "Toets"},
+        {2274, "not calculated"},
+        {2774, "niet berekend"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LoadString(c.id), c.text) << "id " << c.id;
