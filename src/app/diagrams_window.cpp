@@ -303,6 +303,16 @@ void FrmDiagrams::downwardToggled(bool downward) {
     StoreViewSettings(context_.settingsFolder, changes, context_.reporter);
 }
 
+DiagramsPicture FrmDiagrams::exportedPicture() const {
+    // A probe that only follows the mouse is where the mouse last passed on its way to the
+    // button: a picture keeps only a pinned one.
+    DiagramsPicture picture = picDiagrams->picture();
+    if (!picture.pinned) {
+        picture.probeX.reset();
+    }
+    return picture;
+}
+
 QImage FrmDiagrams::RenderImage(qreal devicePixelRatio) const {
     const QSize size = picDiagrams->size();
     QImage image(QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
@@ -311,7 +321,7 @@ QImage FrmDiagrams::RenderImage(qreal devicePixelRatio) const {
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintDiagrams(painter, size, picDiagrams->font(), picDiagrams->picture());
+    PaintDiagrams(painter, size, picDiagrams->font(), exportedPicture());
     return image;
 }
 
@@ -326,7 +336,7 @@ QByteArray FrmDiagrams::RenderSvg() const {
     generator.setTitle(windowTitle());
     {
         QPainter painter(&generator);
-        PaintDiagrams(painter, picDiagrams->size(), picDiagrams->font(), picDiagrams->picture());
+        PaintDiagrams(painter, picDiagrams->size(), picDiagrams->font(), exportedPicture());
     }
     return bytes;
 }

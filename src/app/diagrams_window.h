@@ -101,7 +101,8 @@ public:
     bool SavePicture(const std::filesystem::path& path);  // .svg: scalable, else PNG
     bool SaveLines(const std::filesystem::path& path);
 
-    // The drawing as a picture of the canvas' size at a pixel density.
+    // The drawing as a picture of the canvas' size at a pixel density, with the probe when it is
+    // pinned.
     QImage RenderImage(qreal devicePixelRatio) const;
     QByteArray RenderSvg() const;
 
@@ -137,6 +138,7 @@ private:
     void saveLinesClicked();
     void storeView();
     void reportNotWritten(const std::filesystem::path& path);
+    DiagramsPicture exportedPicture() const;
 
     DiagramsContext context_;
     DiagramsModel model_;

@@ -338,6 +338,17 @@ private slots:
         answer.clear();
         QTest::mouseClick(window.cmdSaveLines, Qt::LeftButton);
 
+        // A probe that only follows the mouse stays out of the pictures; a pinned one is in.
+        auto* canvas = window.picDiagrams;
+        canvas->setProbe(std::nullopt, false);
+        const QImage withoutProbe = window.RenderImage(1.0);
+        QTest::mouseMove(canvas, CanvasPoint(*canvas, 2.5));
+        QVERIFY(canvas->probeX().has_value());
+        QCOMPARE(window.RenderImage(1.0), withoutProbe);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, CanvasPoint(*canvas, 2.5));
+        QVERIFY(canvas->pinned());
+        QVERIFY(window.RenderImage(1.0) != withoutProbe);
+
         // The clipboard gets the picture.
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(window.cmdCopyDiagrams, Qt::LeftButton);
