@@ -186,6 +186,17 @@ private slots:
         QVERIFY(diagrams->HasDiagrams());
         QVERIFY(diagrams->cmdSaveLines->isEnabled());
 
+        // A unit switch recalculates, and the readout follows it.
+        QTest::keyClick(canvas, Qt::Key_End);
+        Find<QRadioButton>(*window, "optKiloNewton")->click();
+        QVERIFY2(diagrams->lblProbe->text().contains(QStringLiteral(" kN ")),
+                 qPrintable(diagrams->lblProbe->text()));
+        Find<QRadioButton>(*window, "optImperial")->click();
+        QVERIFY2(diagrams->lblProbe->text().contains(QStringLiteral(" in ")) &&
+                     diagrams->lblProbe->text().contains(QStringLiteral(" kLbf ")) &&
+                     diagrams->lblProbe->text().contains(QStringLiteral(" mil")),
+                 qPrintable(diagrams->lblProbe->text()));
+
         // The language follows the main window's.
         ChooseLanguage(*window, 1);
         QCOMPARE(diagrams->windowTitle(), QStringLiteral("Diagrammen"));
