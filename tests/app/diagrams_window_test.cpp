@@ -452,6 +452,43 @@ private slots:
         QVERIFY(finer);
     }
 
+    // Beams at the edges of what the input takes: the drawing and the probe stay finite and
+    // nothing hangs.
+    void drawsBeamsOfExtremeSizes() {
+        struct Extreme {
+            const char* name;
+            double L;
+            double force;
+            double E;
+        };
+        const Extreme cases[] = {
+            {"a micrometre", 1e-6, 1.0, 2.1e11},      {"a hundred kilometres", 1e5, 1.0, 2.1e11},
+            {"an enormous force", 4.0, 1e15, 2.1e11}, {"a tiny force", 4.0, 1e-12, 2.1e11},
+            {"a soft material", 4.0, 1000.0, 1.0},
+        };
+        for (const Extreme& c : cases) {
+            const EntryUnits base{1.0, {1.0, 1.0}};
+            BeamState state;
+            ChangeSupportType(state, Support::CantFree, {}, base);
+            state.E = c.E;
+            state.Ix = 8.69e-6;
+            state.Zx = 1.09e-4;
+            EnterLength(state, c.L, base);
+            PickLoadCase(state, 0, 701, {0.0, 0.0, c.force, 0.0}, base);
+            PickLoadCase(state, 1, 705, {0.0, 0.0, c.force, 0.0}, base);
+            state.FormLoaded = true;
+            const ShownDiagrams shown = ShowExample(ScratchFolder(), '.', state);
+            QVERIFY2(shown.window->HasDiagrams(), c.name);
+            auto* canvas = shown.window->picDiagrams;
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, CanvasPoint(*canvas, c.L / 3.0));
+            QVERIFY2(shown.window->lblProbe->text().startsWith(QStringLiteral("x = ")), c.name);
+            QTest::keyClick(canvas, Qt::Key_End);
+            QTest::keyClick(canvas, Qt::Key_Left, Qt::ControlModifier);
+            QVERIFY2(!shown.window->RenderImage(1.0).isNull(), c.name);
+            QVERIFY2(!shown.window->RenderSvg().isEmpty(), c.name);
+        }
+    }
+
     void rendersClampsCouplesAndOverhangs() {
         const ShownDiagrams clamped = ShowExample(ScratchFolder(), '.', ClampedBeam());
         QVERIFY(clamped.window->HasDiagrams());
