@@ -454,7 +454,7 @@ private:
                     if (load.value1 >= 0.0 && load.value2 >= 0.0) {
                         resources::DrawDistributedLoad(painter_, style, x1, x2, h1, h2);
                     } else {
-                        DrawUpwardLoad(style, x1, x2, load, h1, h2);
+                        DrawUpwardLoad(style, x1, x2, load, room * 0.75 / largestQ);
                     }
                     QString text =
                         Number(load.value1 / shown_.force * shown_.length, 0.0, separator);
@@ -474,18 +474,31 @@ private:
     }
 
     // A distributed load with a negative part: each arrow points the way its own value acts.
+    // A distributed load with a negative part: the envelope stands |q| above the beam, down to
+    // the beam where q changes sign, and each arrow points the way its own value acts.
+    // `perUnit` is the height of one N/m.
     void DrawUpwardLoad(const resources::BeamStyle& style, double x1, double x2,
-                        const SketchLoad& load, double h1, double h2) {
+                        const SketchLoad& load, double perUnit) {
         const QColor colour = resources::LoadColour();
+        const auto valueAt = [&](double t) {
+            return load.value1 + (load.value2 - load.value1) * t;
+        };
         painter_.save();
         painter_.setPen(QPen(colour, style.loadLineWidth));
-        painter_.drawLine(QPointF(x1, style.top - h1), QPointF(x2, style.top - h2));
+        QPolygonF envelope;
+        envelope << QPointF(x1, style.top - std::fabs(load.value1) * perUnit);
+        if ((load.value1 < 0.0) != (load.value2 < 0.0)) {
+            const double zero = load.value1 / (load.value1 - load.value2);
+            envelope << QPointF(x1 + (x2 - x1) * zero, style.top);
+        }
+        envelope << QPointF(x2, style.top - std::fabs(load.value2) * perUnit);
+        painter_.drawPolyline(envelope);
         const int gaps = std::max(1, static_cast<int>(std::ceil((x2 - x1) / style.loadPitch)));
         for (int i = 0; i <= gaps; ++i) {
             const double t = static_cast<double>(i) / gaps;
             const double x = x1 + (x2 - x1) * t;
-            const double h = h1 + (h2 - h1) * t;
-            const double value = load.value1 + (load.value2 - load.value1) * t;
+            const double value = valueAt(t);
+            const double h = std::fabs(value) * perUnit;
             if (h < style.loadHead + 1.0) {
                 continue;
             }
