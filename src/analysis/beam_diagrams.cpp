@@ -9,9 +9,7 @@ bool CalcDiagrams(const BeamState& state, const ScanResults& scan, BeamDiagrams&
     if (!scan.linesCurrent || scan.beam.pointCount() == 0) {
         return false;
     }
-    if (!CalcReactions(state, diagrams.reactions)) {
-        return false;
-    }
+    diagrams.reactions = ReactionsOf(scan.beam, state.SupportType);
     for (std::vector<double>* line : {&diagrams.x, &diagrams.moment, &diagrams.shear}) {
         line->resize(kScanPoints);
     }

@@ -25,8 +25,9 @@ struct BeamDiagrams {
 };
 
 // Completes a scan: `scan` must be what DoCalculations made of `state`. False, with `current`
-// cleared, when that scan did not succeed. About half the cost of the scan itself; nothing is
-// allocated once the lines have their size.
+// cleared, when that scan did not succeed. Nothing is solved again (the reactions come from the
+// slots the scan's polynomial keeps), so it costs well under half of the scan itself; nothing
+// is allocated once the lines have their size.
 bool CalcDiagrams(const BeamState& state, const ScanResults& scan, BeamDiagrams& diagrams);
 
 }  // namespace karvela

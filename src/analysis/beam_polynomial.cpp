@@ -188,6 +188,8 @@ bool SolveSlot(int code, const LoadSlot& entered, double EI, Support support,
     if (!CalcInitialValues(EI, out.slot, support, out.initial)) {
         return false;
     }
+    out.code = code;
+    out.overhangForce = savedP;
     solution = out;
     return true;
 }
@@ -200,6 +202,7 @@ bool BeamPolynomial::Build(std::span<const SlotSolution> slots, double EI, doubl
     pointCount_ = 0;
     L_ = 0.0;
     finite_ = false;
+    slotCount_ = 0;
     if (!(EI > 0.0) || !(L > 0.0) || slots.size() > static_cast<std::size_t>(kMaxSlots)) {
         return false;
     }
@@ -233,9 +236,14 @@ bool BeamPolynomial::Build(std::span<const SlotSolution> slots, double EI, doubl
             sum.theta += v.theta;
             sum.M += v.M;
             sum.V += v.V;
+            if (k + 1 == pointCount_) {
+                slotAtEnd_[s] = terms[s].mirror == 0 ? v : FormsAt(terms[s], L, L).v;
+            }
         }
         atPoints_[k] = sum;
     }
+    slotCount_ = static_cast<int>(slots.size());
+    std::copy(slots.begin(), slots.end(), slots_.begin());
     for (int k = 0; k + 1 < pointCount_; ++k) {
         BeamSegment& segment = segments_[k];
         segment = {};

@@ -35,6 +35,8 @@ struct SlotSolution {
     LoadSlot slot;
     InitialValues initial;
     int mirror = 0;
+    int code = 0;                // the load case
+    double overhangForce = 0.0;  // N, 802 and 902: the force moved to the support as a couple
 };
 
 // The slot of load case `code` as the scan calculates it: the positions the input check took as
@@ -73,6 +75,12 @@ public:
     // True when every coefficient and every point's values are finite numbers.
     bool finite() const { return finite_; }
 
+    // The slots as given to Build, and each slot's own values at x = L with every load passed,
+    // without its mirror image: what the supports take from it.
+    int slotCount() const { return slotCount_; }
+    const SlotSolution& slotSolution(int s) const { return slots_[s]; }
+    const BeamValues& slotAtEnd(int s) const { return slotAtEnd_[s]; }
+
 private:
     double L_ = 0.0;
     int pointCount_ = 0;
@@ -80,6 +88,9 @@ private:
     std::array<double, kMaxPoints> points_{};
     std::array<BeamValues, kMaxPoints> atPoints_{};
     std::array<BeamSegment, kMaxPoints - 1> segments_{};
+    int slotCount_ = 0;
+    std::array<SlotSolution, kMaxSlots> slots_{};
+    std::array<BeamValues, kMaxSlots> slotAtEnd_{};
 };
 
 // One slot's values at x by its closed forms (loading functions plus supports), with its mirror

@@ -20,6 +20,53 @@ bool HasRightMoment(Support support) {
     return support == Support::CantCant;
 }
 
+namespace {
+
+// Adds one slot: at x = 0 the support values the supports were solved for; at x = L the slot's
+// own shear and moment with every load at L passed (atEnd, without its mirror image), which the
+// support there must take.
+void AddSlot(const SlotSolution& solution, const BeamValues& atEnd, SupportReactions& sum) {
+    const double leftForce = solution.initial.Shear0;
+    const double leftMoment = -solution.initial.Moment0;
+    const double rightForce = -atEnd.V;
+    const double rightMoment = atEnd.M;
+    sum.leftForce += leftForce;
+    sum.leftMoment += leftMoment;
+    sum.rightForce += rightForce;
+    sum.rightMoment += rightMoment;
+    // The mirror image about mid-span swaps the ends and reverses the sense of moments; the
+    // antisymmetric image (-1) also reverses the loads.
+    if (solution.mirror != 0) {
+        const double sign = solution.mirror;
+        sum.leftForce += sign * rightForce;
+        sum.rightForce += sign * leftForce;
+        sum.leftMoment -= sign * rightMoment;
+        sum.rightMoment -= sign * leftMoment;
+    }
+    // The overhang's force itself goes straight into the support next to it (902: both).
+    if (solution.code == 802 || solution.code == 902) {
+        sum.rightForce += solution.overhangForce;
+        if (solution.code == 902) {
+            sum.leftForce += solution.overhangForce;
+        }
+    }
+}
+
+// A support that is not there takes nothing; its sums are zero up to rounding.
+void DropAbsentSupports(SupportReactions& sum) {
+    if (!HasLeftMoment(sum.support)) {
+        sum.leftMoment = 0.0;
+    }
+    if (!HasRightForce(sum.support)) {
+        sum.rightForce = 0.0;
+    }
+    if (!HasRightMoment(sum.support)) {
+        sum.rightMoment = 0.0;
+    }
+}
+
+}  // namespace
+
 bool CalcReactions(const BeamState& state, SupportReactions& reactions) {
     const double EI = state.E * state.Ix;
     SupportReactions sum;
@@ -42,50 +89,23 @@ bool CalcReactions(const BeamState& state, SupportReactions& reactions) {
         if (!SolveSlot(code, entered, EI, state.SupportType, solution)) {
             return false;
         }
-        // The slot alone, without its mirror image: at x = 0 the support values the supports
-        // were solved for; at x = L the shear and moment with every load at L passed, which the
-        // support there must take.
-        const int mirror = solution.mirror;
-        solution.mirror = 0;
-        const BeamValues atEnd = SlotValuesAt(solution, EI, solution.slot.L);
-        const double leftForce = solution.initial.Shear0;
-        const double leftMoment = -solution.initial.Moment0;
-        const double rightForce = -atEnd.V;
-        const double rightMoment = atEnd.M;
-        sum.leftForce += leftForce;
-        sum.leftMoment += leftMoment;
-        sum.rightForce += rightForce;
-        sum.rightMoment += rightMoment;
-        // The mirror image about mid-span swaps the ends and reverses the sense of moments; the
-        // antisymmetric image (-1) also reverses the loads.
-        if (mirror != 0) {
-            const double sign = mirror;
-            sum.leftForce += sign * rightForce;
-            sum.rightForce += sign * leftForce;
-            sum.leftMoment -= sign * rightMoment;
-            sum.rightMoment -= sign * leftMoment;
-        }
-        // The overhang's force itself goes straight into the support next to it (902: both).
-        if (code == 802 || code == 902) {
-            const double P = entered.P;
-            sum.rightForce += P;
-            if (code == 902) {
-                sum.leftForce += P;
-            }
-        }
+        SlotSolution alone = solution;
+        alone.mirror = 0;
+        AddSlot(solution, SlotValuesAt(alone, EI, solution.slot.L), sum);
     }
-    // A support that is not there takes nothing; its sums are zero up to rounding.
-    if (!HasLeftMoment(sum.support)) {
-        sum.leftMoment = 0.0;
-    }
-    if (!HasRightForce(sum.support)) {
-        sum.rightForce = 0.0;
-    }
-    if (!HasRightMoment(sum.support)) {
-        sum.rightMoment = 0.0;
-    }
+    DropAbsentSupports(sum);
     reactions = sum;
     return true;
+}
+
+SupportReactions ReactionsOf(const BeamPolynomial& beam, Support support) {
+    SupportReactions sum;
+    sum.support = support;
+    for (int s = 0; s < beam.slotCount(); ++s) {
+        AddSlot(beam.slotSolution(s), beam.slotAtEnd(s), sum);
+    }
+    DropAbsentSupports(sum);
+    return sum;
 }
 
 }  // namespace karvela

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/beam_polynomial.h"
 #include "analysis/beam_state.h"
 
 namespace karvela {
@@ -35,5 +36,8 @@ bool HasRightMoment(Support support);  // clamped at x = L
 // solved (no support type, no stiffness, L <= 0). Cheap: three support solutions and three point
 // values.
 bool CalcReactions(const BeamState& state, SupportReactions& reactions);
+
+// The same from the slots a scan's polynomial was built of: nothing is solved again.
+SupportReactions ReactionsOf(const BeamPolynomial& beam, Support support);
 
 }  // namespace karvela

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,84 @@ TEST(Extremes, NeverBelowTheGrid) {
             EXPECT_LE((withGrid.*line.quantity).min.value, low);
             EXPECT_GE((alone.*line.quantity).max.value, high - rounding);
             EXPECT_LE((alone.*line.quantity).min.value, low + rounding);
+        }
+    }
+}
+
+// Random beams of every support type with one to three random loads: the exact extremes are
+// never below the scan's points, and they are the beam's: a dense sampling of the polynomial
+// comes within one sample's change of each, and none goes beyond it by more than rounding.
+TEST(Extremes, RandomBeamsAgreeWithADenseSampling) {
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const Support supports[] = {Support::SimpleSimple, Support::CantFree, Support::CantSimple,
+                                Support::CantCant};
+    for (int n = 0; n < 300; ++n) {
+        const Support support = supports[n % 4];
+        const auto cases = LoadCasesOf(support);
+        const double L = 0.5 + 9.5 * unit(random);
+        Beam beam{support, L, {}};
+        const int loads = 1 + n % 3;
+        for (int s = 0; s < loads; ++s) {
+            const LoadCaseInfo& info = cases[random() % cases.size()];
+            const double a1 = L * unit(random);
+            const double a2 = (L - a1) * unit(random);
+            beam.loads.push_back(
+                {info.code, a1, a2, 2000.0 * (unit(random) - 0.3), 2000.0 * (unit(random) - 0.3)});
+        }
+        SCOPED_TRACE("beam " + std::to_string(n));
+        const Calculated c = Calculate(beam);
+        const BeamPolynomial& p = c.scan.beam;
+        const BeamExtremes& e = c.diagrams.extremes;
+        // Exact against the scan points.
+        const std::pair<const ExtremePair*, const std::vector<double>*> lines[] = {
+            {&e.w, &c.scan.dblDeflectionLine},
+            {&e.theta, &c.scan.dblSlopeLine},
+            {&e.M, &c.diagrams.moment},
+            {&e.V, &c.diagrams.shear}};
+        for (const auto& [pair, line] : lines) {
+            ASSERT_GE(pair->max.value, LineMax(*line));
+            ASSERT_LE(pair->min.value, LineMin(*line));
+        }
+        // Against 20001 samples of the polynomial and its points.
+        constexpr int kSamples = 20000;
+        BeamValues high{-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+        BeamValues low{INFINITY, INFINITY, INFINITY, INFINITY};
+        BeamValues size;
+        // The samples and the beam's points, where a jump's value at the point may be the peak.
+        std::vector<double> xs;
+        for (int i = 0; i <= kSamples; ++i) {
+            xs.push_back(i == kSamples ? L : L * i / kSamples);
+        }
+        for (int k = 0; k < p.pointCount(); ++k) {
+            xs.push_back(p.point(k));
+        }
+        for (const double x : xs) {
+            const BeamValues v = p.At(x);
+            high = {std::max(high.w, v.w), std::max(high.theta, v.theta), std::max(high.M, v.M),
+                    std::max(high.V, v.V)};
+            low = {std::min(low.w, v.w), std::min(low.theta, v.theta), std::min(low.M, v.M),
+                   std::min(low.V, v.V)};
+        }
+        size = {std::max(high.w, -low.w), std::max(high.theta, -low.theta),
+                std::max(high.M, -low.M), std::max(high.V, -low.V)};
+        const double dx = L / kSamples;
+        // Within a sample the value changes by at most its derivative's size times dx (for V,
+        // the load: at most 2000 N/m here, besides the jumps the samples straddle).
+        const double loadSize = 2000.0 * 3.0 + size.V / L;
+        const struct {
+            const ExtremePair& pair;
+            double high, low, size, change;
+        } checks[] = {{e.w, high.w, low.w, size.w, size.theta * dx},
+                      {e.theta, high.theta, low.theta, size.theta, size.M / kEI * dx},
+                      {e.M, high.M, low.M, size.M, size.V * dx},
+                      {e.V, high.V, low.V, size.V, loadSize * dx}};
+        for (const auto& check : checks) {
+            const double rounding = 1e-12 * check.size;
+            EXPECT_GE(check.pair.max.value, check.high - rounding);
+            EXPECT_LE(check.pair.min.value, check.low + rounding);
+            EXPECT_LE(check.pair.max.value, check.high + 2.0 * check.change + rounding);
+            EXPECT_GE(check.pair.min.value, check.low - 2.0 * check.change - rounding);
         }
     }
 }

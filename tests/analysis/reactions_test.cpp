@@ -102,6 +102,13 @@ TEST(Reactions, BalanceEveryLoadCaseOnEverySupport) {
         EXPECT_NEAR(forces * L, 0.0, 1e-9 * scale);
         EXPECT_NEAR(aboutLeft, 0.0, 1e-9 * scale);
         EXPECT_NEAR(aboutRight, 0.0, 1e-9 * scale);
+        // The scan's polynomial keeps its slots: the same reactions without solving again.
+        const SupportReactions kept = ReactionsOf(scan.beam, state.SupportType);
+        EXPECT_EQ(kept.support, r.support);
+        EXPECT_NEAR(kept.leftForce, r.leftForce, 1e-12 * scale / L);
+        EXPECT_NEAR(kept.rightForce, r.rightForce, 1e-12 * scale / L);
+        EXPECT_NEAR(kept.leftMoment, r.leftMoment, 1e-12 * scale);
+        EXPECT_NEAR(kept.rightMoment, r.rightMoment, 1e-12 * scale);
     }
 }
 
