@@ -45,6 +45,10 @@ public:
     const BeamState& beamState() const { return state_; }
     // Every input as the window shows it.
     BeamCase beamCase() const;
+    // Shows every input of `input` through the controls, so each one's handling runs, and
+    // recalculates once at the end. A list position the window does not have leaves that list;
+    // a load case the support type does not offer leaves its slot empty.
+    void setBeamCase(const BeamCase& input);
     const ScanResults& scanResults() const { return results_; }
     // Young's modulus and the cross section's Ix and Zx in base units, as the material and
     // cross-section panels give them; recalculates by the rule.

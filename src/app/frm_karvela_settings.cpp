@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "analysis/load_cases.h"
 #include "app/buttons_panel.h"
+#include "app/cross_section_panel.h"
 #include "app/diagrams_window.h"
 #include "app/elastic_line_window.h"
 #include "app/footer_panel.h"
@@ -17,6 +19,7 @@
 #include "app/ui_text.h"
 #include "app/unit_selection_panel.h"
 #include "persistence/settings_file.h"
+#include "sections/shape_catalogue.h"
 #include "window_logic/twips.h"
 
 namespace karvela {
@@ -53,6 +56,69 @@ BeamCase FrmKarvela::beamCase() const {
     input.force = force_;
     input.language = footer_->languageIndex();
     return input;
+}
+
+void FrmKarvela::setBeamCase(const BeamCase& input) {
+    const bool held = holdingCalculations_;
+    holdingCalculations_ = true;
+    // The case's texts belong to its own units: a switch must not convert the typed material
+    // values the case replaces anyway.
+    const bool converting = bConvertOnUnitSwitch_;
+    bConvertOnUnitSwitch_ = false;
+    unitSelection_->chooseSystem(input.system);
+    unitSelection_->chooseForce(input.force);
+    bConvertOnUnitSwitch_ = converting;
+    chooseLanguage(input.language);
+
+    supportType_->chooseSupportType(input.support);
+    const SectionInput& section = input.section;
+    crossSection_->chooseMode(section.mode);
+    if (section.shape >= kFirstShape && section.shape <= kLastShape) {
+        crossSection_->scrollStrip(std::min(section.shape - 1, CrossSectionPanel::kStripMaximum));
+        picCrossUD_Click(section.shape);
+    }
+    for (int k = 0; k < 4; ++k) {
+        crossSection_->showDimText(k, QString::fromStdString(section.dims[k]));
+    }
+    crossSection_->showIxFixedText(QString::fromStdString(section.ixFixed));
+    crossSection_->showEFixedText(QString::fromStdString(section.eFixed));
+    if (section.family >= 0 && section.family < crossSection_->familyCount()) {
+        crossSection_->chooseFamily(section.family);
+        if (section.size >= 0 && section.size < crossSection_->sizeCount()) {
+            crossSection_->chooseSize(section.size);
+        }
+    }
+
+    loads_->showLength(QString::fromStdString(input.length));
+    loads_->showPosition(QString::fromStdString(input.position));
+    for (int s = 0; s < kSlotCount; ++s) {
+        const LoadSlotInput& load = input.loads[static_cast<std::size_t>(s)];
+        loads_->setLoadTicked(s, load.ticked);
+        // Only a case of the chosen support type: the strip would take another type's code
+        // for the case at its position.
+        const LoadCaseInfo* info = load.code > 0 ? FindLoadCase(load.code) : nullptr;
+        if (info == nullptr || info->support != input.support ||
+            !loads_->restoreLoadCase(s, load.code)) {
+            state_.loadCase(s) = 0;
+        }
+        for (int r = 0; r < kLoadRowCount; ++r) {
+            loads_->showLoadText(s, static_cast<LoadRow>(r),
+                                 QString::fromStdString(load.boxes[static_cast<std::size_t>(r)]));
+        }
+    }
+
+    const MaterialInput& material = input.material;
+    if (material.entry >= 0 && material.entry < material_->entryCount()) {
+        material_->selectEntry(material.entry);
+    }
+    material_->showModulusText(QString::fromStdString(material.youngsModulus));
+    material_->showStressText(QString::fromStdString(material.maxStress));
+
+    holdingCalculations_ = held;
+    if (!held) {
+        ReapplyInputs();
+        applyRecalculationRule();
+    }
 }
 
 WindowSettings FrmKarvela::currentSettings() const {

@@ -14,6 +14,7 @@
 namespace karvela {
 
 void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
+    const bool held = holdingCalculations_;
     holdingCalculations_ = true;
     const bool switched = system != system_;
     system_ = system;
@@ -41,8 +42,8 @@ void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
     if (state_.FormLoaded) {
         ReapplyInputs();
     }
-    holdingCalculations_ = false;
-    if (state_.FormLoaded) {
+    holdingCalculations_ = held;
+    if (!held && state_.FormLoaded) {
         if (RecalculationDue(state_)) {
             DoCalculations();
         }
@@ -52,14 +53,17 @@ void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
 void FrmKarvela::forceUnitChosen(units::ForceUnit force) {
     force_ = force;
     SetUnitLabels();
+    const bool held = holdingCalculations_;
     holdingCalculations_ = true;
     for (int s = 0; s < kSlotCount; ++s) {
         const auto texts = loads_->readLoadTexts(s);
         loadTextChanged(s, LoadRow::F1, texts[static_cast<int>(LoadRow::F1)]);
         loadTextChanged(s, LoadRow::F2, texts[static_cast<int>(LoadRow::F2)]);
     }
-    holdingCalculations_ = false;
-    applyRecalculationRule();
+    holdingCalculations_ = held;
+    if (!held) {
+        applyRecalculationRule();
+    }
 }
 
 }  // namespace karvela
