@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "analysis/beam_diagrams.h"
 #include "analysis/beam_fixture.h"
@@ -134,6 +138,83 @@ TEST(WorkedExample, AgreesWithHermiteFiniteElements) {
                         << "at x = " << extreme->x;
                 }
             }
+        }
+    }
+}
+
+// The manual's table of the example holds the program's answers, rounded as printed there.
+std::string Cell(double value, const char* unit, char separator) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", std::fabs(value));
+    std::string number = text;
+    std::replace(number.begin(), number.end(), '.', separator);
+    return (value < -0.0005 ? "&minus;" : "") + number + " " + unit;
+}
+
+// The cells of the table row that starts with `label`.
+std::vector<std::string> Row(const std::string& html, const std::string& label) {
+    const std::size_t start = html.find("<tr><td>" + label + "</td>");
+    EXPECT_NE(start, std::string::npos) << label;
+    const std::string row = html.substr(start, html.find("</tr>", start) - start);
+    std::vector<std::string> cells;
+    for (std::size_t at = row.find("<td>"); at != std::string::npos; at = row.find("<td>", at)) {
+        at += 4;
+        cells.push_back(row.substr(at, row.find("</td>", at) - at));
+    }
+    return cells;
+}
+
+TEST(WorkedExample, TheManualShowsTheProgramsAnswers) {
+    struct Language {
+        const char* file;
+        char separator;
+        const char* at;
+        const char* leftForce;
+        const char* leftMoment;
+        const char* rightForce;
+        const char* rightMoment;
+        const char* deflection;
+    };
+    const Language languages[] = {
+        {"English.html", '.', " at ", "Force at x = 0", "Clamping moment at x = 0",
+         "Force at x = L", "Clamping moment at x = L", "Largest deflection"},
+        {"Nederlands.html", ',', " op ", "Kracht bij x = 0", "Inklemmingsmoment bij x = 0",
+         "Kracht bij x = L", "Inklemmingsmoment bij x = L", "Grootste doorbuiging"},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.file);
+        std::ifstream file(std::string(KARVELA_HELP_DIR "/") + language.file);
+        ASSERT_TRUE(file) << language.file;
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string html = text.str();
+        const auto leftForce = Row(html, language.leftForce);
+        const auto leftMoment = Row(html, language.leftMoment);
+        const auto rightForce = Row(html, language.rightForce);
+        const auto rightMoment = Row(html, language.rightMoment);
+        const auto deflection = Row(html, language.deflection);
+        ASSERT_EQ(deflection.size(), 5u);
+        for (std::size_t column = 1; column <= 4; ++column) {
+            const Example& example = kExamples[column - 1];
+            SCOPED_TRACE(std::string(SupportTypeName(example.support)));
+            const BeamState state = ExampleState(example);
+            ScanResults scan;
+            ASSERT_TRUE(DoCalculations(state, scan).ok);
+            BeamDiagrams ours;
+            ASSERT_TRUE(CalcDiagrams(state, scan, ours));
+            const SupportReactions& r = ours.reactions;
+            const char sep = language.separator;
+            const std::string none = "&ndash;";
+            EXPECT_EQ(leftForce[column], Cell(r.leftForce / 1000.0, "kN", sep));
+            EXPECT_EQ(leftMoment[column],
+                      HasLeftMoment(r.support) ? Cell(r.leftMoment / 1000.0, "kN.m", sep) : none);
+            EXPECT_EQ(rightForce[column],
+                      HasRightForce(r.support) ? Cell(r.rightForce / 1000.0, "kN", sep) : none);
+            EXPECT_EQ(rightMoment[column],
+                      HasRightMoment(r.support) ? Cell(r.rightMoment / 1000.0, "kN.m", sep) : none);
+            const Extreme& w = ours.extremes.w.max;
+            EXPECT_EQ(deflection[column],
+                      Cell(w.value * 1000.0, "mm", sep) + language.at + Cell(w.x, "m", sep));
         }
     }
 }
