@@ -89,6 +89,22 @@ double DiagramsCanvas::snappedPositionAt(double pixel) const {
 void DiagramsCanvas::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     PaintDiagrams(painter, size(), font(), picture_);
+    if (hasFocus()) {
+        // The keys move the probe only here: show where they go.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void DiagramsCanvas::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void DiagramsCanvas::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void DiagramsCanvas::mouseMoveEvent(QMouseEvent* event) {
