@@ -74,7 +74,7 @@ QLabel* NewPowerLabel(int index, QWidget* parent) {
 
 CrossSectionPanel::CrossSectionPanel(char decimalSeparator, NumericKeyFilter::MessageSink tooLong,
                                      QWidget* parent)
-    : QGroupBox(parent) {
+    : QGroupBox(parent), decimalSeparator_(decimalSeparator) {
     buildControls(decimalSeparator, tooLong);
     configure();
     connectControls();
@@ -249,11 +249,16 @@ void CrossSectionPanel::connectControls() {
                 [this, i] { emit shapeClicked(VScrollUD->value() + i + 1); });
     }
     for (int k = 0; k < 4; ++k) {
-        connect(txtDimUD[k], &QLineEdit::textChanged, this,
-                [this, k](const QString& text) { emit dimChanged(k, text); });
+        connect(txtDimUD[k], &QLineEdit::textChanged, this, [this, k](const QString& text) {
+            emit dimChanged(k, ReadTypedNumber(text, decimalSeparator_));
+        });
     }
-    connect(txtIyFixed, &QLineEdit::textChanged, this, &CrossSectionPanel::iyFixedChanged);
-    connect(txteFixed, &QLineEdit::textChanged, this, &CrossSectionPanel::eFixedChanged);
+    connect(txtIyFixed, &QLineEdit::textChanged, this, [this](const QString& text) {
+        emit iyFixedChanged(ReadTypedNumber(text, decimalSeparator_));
+    });
+    connect(txteFixed, &QLineEdit::textChanged, this, [this](const QString& text) {
+        emit eFixedChanged(ReadTypedNumber(text, decimalSeparator_));
+    });
     OnRowChosen(listStandardProfiles, [this](int row) { emit familyClicked(row); });
     OnRowChosen(listSPdim, [this](int row) { emit sizeClicked(row); });
 }
@@ -493,6 +498,18 @@ void CrossSectionPanel::fillReport(ReportSnapshot& snapshot) const {
     snapshot.inertiaUnit = ToStdString(inertiaUnit->text());
     snapshot.typedIx = ToStdString(txtIyFixed->text());
     snapshot.typedE = {ToStdString(txteFixed->text()), ToStdString(lblUnitDim[8]->text())};
+}
+
+TypedNumber CrossSectionPanel::readDimNumber(int k) const {
+    return ReadTypedNumber(txtDimUD[k]->text(), decimalSeparator_);
+}
+
+TypedNumber CrossSectionPanel::readIxFixedNumber() const {
+    return ReadTypedNumber(txtIyFixed->text(), decimalSeparator_);
+}
+
+TypedNumber CrossSectionPanel::readEFixedNumber() const {
+    return ReadTypedNumber(txteFixed->text(), decimalSeparator_);
 }
 
 }  // namespace karvela

@@ -48,6 +48,10 @@ public:
     void scrollStrip(int top);
     QString readIxFixedText() const;
     QString readEFixedText() const;
+    // The boxes' numbers, in their own units.
+    TypedNumber readDimNumber(int k) const;
+    TypedNumber readIxFixedNumber() const;
+    TypedNumber readEFixedNumber() const;
     void showIxFixedText(const QString& text);
     void showEFixedText(const QString& text);
 
@@ -119,9 +123,9 @@ private:
 signals:
     void modeChosen(CrossSectionChoice mode);
     void shapeClicked(int shape);
-    void dimChanged(int k, const QString& text);
-    void iyFixedChanged(const QString& text);
-    void eFixedChanged(const QString& text);
+    void dimChanged(int k, TypedNumber typed);
+    void iyFixedChanged(TypedNumber typed);
+    void eFixedChanged(TypedNumber typed);
     void familyClicked(int row);
     void sizeClicked(int row);
 
@@ -136,6 +140,7 @@ private:
 
     void describePictures();
 
+    char decimalSeparator_;
     bool choosing_ = false;  // a choice made in code announces itself once
     int languageOffset_ = 0;
 };

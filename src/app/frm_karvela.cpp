@@ -286,21 +286,21 @@ void FrmKarvela::ReapplyInputs() {
     const bool wasLoaded = state_.FormLoaded;
     state_.FormLoaded = false;
     RefreshDimsUD();
-    iyFixedChanged(crossSection_->readIxFixedText());
-    eFixedChanged(crossSection_->readEFixedText());
-    lengthChanged(loads_->readLength());
-    positionChanged(loads_->readPosition());
+    iyFixedChanged(crossSection_->readIxFixedNumber());
+    eFixedChanged(crossSection_->readEFixedNumber());
+    lengthChanged(loads_->readLengthNumber());
+    positionChanged(loads_->readPositionNumber());
     for (int s = 0; s < kSlotCount; ++s) {
-        const auto texts = loads_->readLoadTexts(s);
-        loadTextChanged(s, LoadRow::A1, texts[static_cast<int>(LoadRow::A1)]);
-        loadTextChanged(s, LoadRow::A2, texts[static_cast<int>(LoadRow::A2)]);
+        const SlotEntries entries = loads_->readSlotEntries(s);
+        loadTextChanged(s, LoadRow::A1, entries.a1);
+        loadTextChanged(s, LoadRow::A2, entries.a2);
     }
     for (int s = 0; s < kSlotCount; ++s) {
-        const auto texts = loads_->readLoadTexts(s);
-        loadTextChanged(s, LoadRow::F1, texts[static_cast<int>(LoadRow::F1)]);
-        loadTextChanged(s, LoadRow::F2, texts[static_cast<int>(LoadRow::F2)]);
+        const SlotEntries entries = loads_->readSlotEntries(s);
+        loadTextChanged(s, LoadRow::F1, entries.f1);
+        loadTextChanged(s, LoadRow::F2, entries.f2);
     }
-    txtEmod_Change(material_->readModulusText());
+    txtEmod_Change(material_->readModulusNumber());
     takeActiveSection();
     for (int s = 0; s < kSlotCount; ++s) {
         setLoadCaseVars(state_.loadCase(s), state_.slot[s].LoadKind, state_.slot[s]);
@@ -315,18 +315,17 @@ void FrmKarvela::supportTypeChosen(Support support) {
     resultsPanel_->showNoResults(UiText(kStringNoLoadCase + languageOffset_));
 }
 
-void FrmKarvela::lengthChanged(const QString& text) {
-    EnterLength(state_, readNumber(text), entryUnits());
+void FrmKarvela::lengthChanged(TypedNumber typed) {
+    EnterLength(state_, typed, entryUnits());
     applyRecalculationRule();
 }
 
-void FrmKarvela::positionChanged(const QString& text) {
-    EnterPositionY(state_, readNumber(text), entryUnits());
+void FrmKarvela::positionChanged(TypedNumber typed) {
+    EnterPositionY(state_, typed, entryUnits());
     applyRecalculationRule();
 }
 
-void FrmKarvela::loadTextChanged(int slot, LoadRow row, const QString& text) {
-    const TypedNumber typed = readNumber(text);
+void FrmKarvela::loadTextChanged(int slot, LoadRow row, TypedNumber typed) {
     switch (row) {
         case LoadRow::A1:
             EnterA1(state_, slot, typed, entryUnits());
@@ -345,7 +344,7 @@ void FrmKarvela::loadTextChanged(int slot, LoadRow row, const QString& text) {
 }
 
 void FrmKarvela::loadCasePicked(int slot, int code) {
-    PickLoadCase(state_, slot, static_cast<std::int16_t>(code), readSlotEntries(slot),
+    PickLoadCase(state_, slot, static_cast<std::int16_t>(code), loads_->readSlotEntries(slot),
                  entryUnits());
     applyRecalculationRule();
 }
@@ -545,13 +544,8 @@ TypedNumber FrmKarvela::readNumber(const QString& text) const {
     return units::ReadLocaleNumber(text.toStdString(), environment_.decimalSeparator);
 }
 
-SlotEntries FrmKarvela::readSlotEntries(int slot) const {
-    const auto texts = loads_->readLoadTexts(slot);
-    return {readNumber(texts[0]), readNumber(texts[1]), readNumber(texts[2]), readNumber(texts[3])};
-}
-
 std::array<SlotEntries, kSlotCount> FrmKarvela::readAllEntries() const {
-    return {readSlotEntries(0), readSlotEntries(1), readSlotEntries(2)};
+    return {loads_->readSlotEntries(0), loads_->readSlotEntries(1), loads_->readSlotEntries(2)};
 }
 
 EntryUnits FrmKarvela::entryUnits() const {
@@ -571,9 +565,9 @@ void FrmKarvela::reportOverflow(const char* procedure, const char* position) con
     environment_.reporter->Report(record);
 }
 
-bool FrmKarvela::readValue(double& target, double factor, const QString& text,
-                           const char* procedure, const char* position) const {
-    if (EnterQuantity(target, readNumber(text), factor) == EntryOutcome::Overflow) {
+bool FrmKarvela::readValue(double& target, double factor, TypedNumber typed, const char* procedure,
+                           const char* position) const {
+    if (EnterQuantity(target, typed, factor) == EntryOutcome::Overflow) {
         reportOverflow(procedure, position);
         return false;
     }

@@ -128,9 +128,9 @@ private:
 
     // Input handlers: each stores its change and applies the recalculation rule.
     void supportTypeChosen(Support support);
-    void lengthChanged(const QString& text);
-    void positionChanged(const QString& text);
-    void loadTextChanged(int slot, LoadRow row, const QString& text);
+    void lengthChanged(TypedNumber typed);
+    void positionChanged(TypedNumber typed);
+    void loadTextChanged(int slot, LoadRow row, TypedNumber typed);
     void loadCasePicked(int slot, int code);
     void loadToggled(int slot, bool ticked);
     void applyRecalculationRule();
@@ -139,9 +139,9 @@ private:
     void crossSectionModeChosen(CrossSectionChoice mode);
     void picCrossUD_Click(int shape);
     void RefreshDimsUD();
-    void dimUDChanged(int k, const QString& text);
-    void iyFixedChanged(const QString& text);
-    void eFixedChanged(const QString& text);
+    void dimUDChanged(int k, TypedNumber typed);
+    void iyFixedChanged(TypedNumber typed);
+    void eFixedChanged(TypedNumber typed);
     void takeFixedSection(const char* procedure);
     void listStandardProfiles_Click(int row);
     void listSPdim_Click();
@@ -153,7 +153,7 @@ private:
 
     // Material (frm_karvela_material.cpp).
     void listMat_Click(int row);
-    void txtEmod_Change(const QString& text);
+    void txtEmod_Change(TypedNumber typed);
     void applyMaterialSettings(const SettingsToApply& settings);
 
     // Companion windows (frm_karvela_companions.cpp).
@@ -191,7 +191,6 @@ private:
     void ShowResults(double scannedLength);
 
     TypedNumber readNumber(const QString& text) const;
-    SlotEntries readSlotEntries(int slot) const;
     std::array<SlotEntries, kSlotCount> readAllEntries() const;
     EntryUnits entryUnits() const;
     void showMessage(const QString& text);
@@ -201,7 +200,7 @@ private:
     void reportOverflow(const char* procedure, const char* position) const;
     // A typed value times its unit's factor into target, reporting a number beyond a double's
     // range in base units instead of passing over it in silence; false when it did.
-    bool readValue(double& target, double factor, const QString& text, const char* procedure,
+    bool readValue(double& target, double factor, TypedNumber typed, const char* procedure,
                    const char* position) const;
     // The message for the first box in use whose number cannot be calculated with (it reads, but
     // in base units it leaves a double's range: 1e308 GPa, a load of 1e308 N/mm). Such a box

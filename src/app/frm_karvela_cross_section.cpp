@@ -61,14 +61,14 @@ void FrmKarvela::RefreshDimsUD() {
     const bool wasLoaded = state_.FormLoaded;
     state_.FormLoaded = false;
     for (int k = 0; k < 4; ++k) {
-        dimUDChanged(k, crossSection_->readDimText(k));
+        dimUDChanged(k, crossSection_->readDimNumber(k));
     }
     state_.FormLoaded = wasLoaded;
 }
 
-void FrmKarvela::dimUDChanged(int k, const QString& text) {
-    units::SetValueFromUnit(cross_.dblDimUD[k], LengthUnitName(system_), ToStdString(text),
-                            environment_.decimalSeparator);
+void FrmKarvela::dimUDChanged(int k, TypedNumber typed) {
+    // A number beyond a double's range keeps the dimension, as an unreadable one does.
+    EnterQuantity(cross_.dblDimUD[k], typed, units::InputLengthFactor(system_));
     const bool userDefined = crossSection_->readMode() == CrossSectionChoice::UserDefined;
     const auto figures = UserDefinedSection(cross_.iUserCrossSection, cross_.dblDimUD);
     if (!figures) {
@@ -117,8 +117,8 @@ void FrmKarvela::takeFixedSection(const char* procedure) {
     applyRecalculationRule();
 }
 
-void FrmKarvela::iyFixedChanged(const QString& text) {
-    if (!readValue(cross_.dblIxFixed, SecondMomentFactor(system_), text, "txtIyFixed_Change",
+void FrmKarvela::iyFixedChanged(TypedNumber typed) {
+    if (!readValue(cross_.dblIxFixed, SecondMomentFactor(system_), typed, "txtIyFixed_Change",
                    "1")) {
         applyRecalculationRule();
         return;
@@ -126,9 +126,8 @@ void FrmKarvela::iyFixedChanged(const QString& text) {
     takeFixedSection("txtIyFixed_Change");
 }
 
-void FrmKarvela::eFixedChanged(const QString& text) {
-    units::SetValueFromUnit(cross_.dbleFixed, LengthUnitName(system_), ToStdString(text),
-                            environment_.decimalSeparator);
+void FrmKarvela::eFixedChanged(TypedNumber typed) {
+    EnterQuantity(cross_.dbleFixed, typed, units::InputLengthFactor(system_));
     takeFixedSection("txteFixed_Change");
 }
 

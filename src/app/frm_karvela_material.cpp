@@ -61,8 +61,8 @@ void FrmKarvela::listMat_Click(int row) {
     iSelectedMaterial_ = line;
 }
 
-void FrmKarvela::txtEmod_Change(const QString& text) {
-    if (!readValue(state_.E, ModulusFactor(system_), text, "txtEmod_Change", "1")) {
+void FrmKarvela::txtEmod_Change(TypedNumber typed) {
+    if (!readValue(state_.E, ModulusFactor(system_), typed, "txtEmod_Change", "1")) {
         applyRecalculationRule();  // no results beside a modulus that cannot be used
         return;
     }

@@ -56,9 +56,9 @@ void FrmKarvela::forceUnitChosen(units::ForceUnit force) {
     const bool held = holdingCalculations_;
     holdingCalculations_ = true;
     for (int s = 0; s < kSlotCount; ++s) {
-        const auto texts = loads_->readLoadTexts(s);
-        loadTextChanged(s, LoadRow::F1, texts[static_cast<int>(LoadRow::F1)]);
-        loadTextChanged(s, LoadRow::F2, texts[static_cast<int>(LoadRow::F2)]);
+        const SlotEntries entries = loads_->readSlotEntries(s);
+        loadTextChanged(s, LoadRow::F1, entries.f1);
+        loadTextChanged(s, LoadRow::F2, entries.f2);
     }
     holdingCalculations_ = held;
     if (!held) {

@@ -17,7 +17,7 @@ constexpr int kSectionLefts[kSlotCount] = {150, 4575, 9030};
 
 LoadsPanel::LoadsPanel(char decimalSeparator, NumericKeyFilter::MessageSink tooLong,
                        QWidget* parent)
-    : QGroupBox(parent) {
+    : QGroupBox(parent), decimalSeparator_(decimalSeparator) {
     buildControls(decimalSeparator, tooLong);
     configure();
     connectControls();
@@ -67,9 +67,10 @@ void LoadsPanel::connectControls() {
     for (int s = 0; s < kSlotCount; ++s) {
         connect(sections_[s], &LoadSection::pictureClicked, this,
                 [this, s](int k) { pickLoadCase(s, k); });
-        connect(
-            sections_[s], &LoadSection::loadTextChanged, this,
-            [this, s](LoadRow row, const QString& text) { emit loadTextChanged(s, row, text); });
+        connect(sections_[s], &LoadSection::loadTextChanged, this,
+                [this, s](LoadRow row, const QString& text) {
+                    emit loadTextChanged(s, row, ReadTypedNumber(text, decimalSeparator_));
+                });
         connect(chkAddLoad[s], &QCheckBox::toggled, this,
                 [this, s](bool ticked) { toggleLoad(s, ticked); });
     }
@@ -78,13 +79,13 @@ void LoadsPanel::connectControls() {
     connect(sections_[0]->txtLength1, &QLineEdit::textChanged, this, [this](const QString& text) {
         sections_[1]->showFixedLength(text);
         sections_[2]->showFixedLength(text);
-        emit lengthChanged(text);
+        emit lengthChanged(ReadTypedNumber(text, decimalSeparator_));
     });
     connect(sections_[0]->txtXcoordinaat, &QLineEdit::textChanged, this,
             [this](const QString& text) {
                 sections_[1]->showFixedPosition(text);
                 sections_[2]->showFixedPosition(text);
-                emit positionChanged(text);
+                emit positionChanged(ReadTypedNumber(text, decimalSeparator_));
             });
 }
 
@@ -171,6 +172,21 @@ QString LoadsPanel::readPosition() const {
 
 std::array<QString, kLoadRowCount> LoadsPanel::readLoadTexts(int slot) const {
     return sections_[slot]->readLoadTexts();
+}
+
+TypedNumber LoadsPanel::readLengthNumber() const {
+    return ReadTypedNumber(readLength(), decimalSeparator_);
+}
+
+TypedNumber LoadsPanel::readPositionNumber() const {
+    return ReadTypedNumber(readPosition(), decimalSeparator_);
+}
+
+SlotEntries LoadsPanel::readSlotEntries(int slot) const {
+    const auto texts = readLoadTexts(slot);
+    return {
+        ReadTypedNumber(texts[0], decimalSeparator_), ReadTypedNumber(texts[1], decimalSeparator_),
+        ReadTypedNumber(texts[2], decimalSeparator_), ReadTypedNumber(texts[3], decimalSeparator_)};
 }
 
 }  // namespace karvela

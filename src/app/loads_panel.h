@@ -4,6 +4,7 @@
 #include <array>
 
 #include "analysis/beam_state.h"
+#include "analysis/load_inputs.h"
 #include "app/load_section.h"
 
 class QCheckBox;
@@ -36,6 +37,10 @@ public:
     QString readLength() const;
     QString readPosition() const;
     std::array<QString, kLoadRowCount> readLoadTexts(int slot) const;
+    // The boxes' numbers, in their own units.
+    TypedNumber readLengthNumber() const;
+    TypedNumber readPositionNumber() const;
+    SlotEntries readSlotEntries(int slot) const;
 
     LoadSection* section(int slot) const { return sections_[slot]; }
 
@@ -43,9 +48,9 @@ private:
     std::array<QCheckBox*, kSlotCount> chkAddLoad{};
 
 signals:
-    void lengthChanged(const QString& text);
-    void positionChanged(const QString& text);
-    void loadTextChanged(int slot, LoadRow row, const QString& text);
+    void lengthChanged(TypedNumber typed);
+    void positionChanged(TypedNumber typed);
+    void loadTextChanged(int slot, LoadRow row, TypedNumber typed);
     void loadCasePicked(int slot, int code);
     void loadToggled(int slot, bool ticked);
 
@@ -56,6 +61,7 @@ private:
     void pickLoadCase(int slot, int k);
     void toggleLoad(int slot, bool ticked);
 
+    char decimalSeparator_;
     Support support_ = Support::None;
     LoadStripRange range_;
     std::array<LoadSection*, kSlotCount> sections_{};

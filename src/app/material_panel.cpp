@@ -25,7 +25,7 @@ QLabel* NewLabel(const QString& name, QWidget* parent) {
 
 MaterialPanel::MaterialPanel(char decimalSeparator, NumericKeyFilter::MessageSink tooLong,
                              QWidget* parent)
-    : QGroupBox(parent) {
+    : QGroupBox(parent), decimalSeparator_(decimalSeparator) {
     buildControls(decimalSeparator, tooLong);
     configure();
     connectControls();
@@ -66,7 +66,9 @@ void MaterialPanel::configure() {
 
 void MaterialPanel::connectControls() {
     OnRowChosen(listMat, [this](int row) { emit materialClicked(row); });
-    connect(txtEmod, &QLineEdit::textChanged, this, &MaterialPanel::youngsModulusChanged);
+    connect(txtEmod, &QLineEdit::textChanged, this, [this](const QString& text) {
+        emit youngsModulusChanged(ReadTypedNumber(text, decimalSeparator_));
+    });
     connect(cmdEditMaterial, &QPushButton::clicked, this, &MaterialPanel::editMaterialClicked);
 }
 
@@ -134,6 +136,10 @@ void MaterialPanel::fillReport(ReportSnapshot& snapshot) const {
     snapshot.youngsModulus = {ToStdString(txtEmod->text()), ToStdString(lblUnitMpa[0]->text())};
     snapshot.maximumStress = {ToStdString(txtMaxStress->text()),
                               ToStdString(lblUnitMpa[1]->text())};
+}
+
+TypedNumber MaterialPanel::readModulusNumber() const {
+    return ReadTypedNumber(txtEmod->text(), decimalSeparator_);
 }
 
 }  // namespace karvela

@@ -30,6 +30,7 @@ public:
     int currentEntry() const;
     int entryCount() const;
     QString readModulusText() const;
+    TypedNumber readModulusNumber() const;
     QString readStressText() const;
     // Writing a box runs its change handling, as typing would.
     void showModulusText(const QString& text);
@@ -53,7 +54,7 @@ private:
 signals:
     // The chosen entry changed, by mouse or keyboard, or selectEntry ran.
     void materialClicked(int row);
-    void youngsModulusChanged(const QString& text);
+    void youngsModulusChanged(TypedNumber typed);
     void editMaterialClicked();
 
 protected:
@@ -63,6 +64,8 @@ private:
     void buildControls(char decimalSeparator, const NumericKeyFilter::MessageSink& tooLong);
     void configure();
     void connectControls();
+
+    char decimalSeparator_;
 };
 
 }  // namespace karvela

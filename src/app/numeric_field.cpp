@@ -9,9 +9,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "units/units.h"
 #include "window_logic/key_filter.h"
 
 namespace karvela {
+
+TypedNumber ReadTypedNumber(const QString& text, char decimalSeparator) {
+    return units::ReadLocaleNumber(text.toStdString(), decimalSeparator);
+}
 
 namespace {
 

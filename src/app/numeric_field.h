@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
+
+#include "analysis/load_inputs.h"
 
 class QEvent;
 class QLineEdit;
 
 namespace karvela {
+
+// A numeric box's text as the number it holds, in the box's own unit: the empty text is 0,
+// nothing for a text that is no number.
+TypedNumber ReadTypedNumber(const QString& text, char decimalSeparator);
 
 // The one numeric box of the program: every box that takes a number gets this key filter, which
 // applies the length limit and the character rules to each key before the box sees it. Keys that
