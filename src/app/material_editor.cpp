@@ -25,9 +25,6 @@
 namespace karvela {
 namespace {
 
-// The chosen material is no longer in the file: another program changed it since it was loaded.
-constexpr int kMaterialGone = 2107;
-
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -373,7 +370,7 @@ void FrmMat::cmdChangeClick() {
         listMatClick();
     }
     TellEdited(result, kStringEditorChanged, kStringEditorChangeNotSaved,
-               listed ? kMaterialGone : kStringEditorChangeNotFound);
+               listed ? kStringMaterialGone : kStringEditorChangeNotFound);
 }
 
 void FrmMat::cmdRemoveClick() {
@@ -383,7 +380,7 @@ void FrmMat::cmdRemoveClick() {
     LoadMaterialList();
     ClearFields();
     TellEdited(result, kStringEditorRemoved, kStringEditorRemoveNotSaved,
-               listed ? kMaterialGone : kStringEditorRemoveNotFound);
+               listed ? kStringMaterialGone : kStringEditorRemoveNotFound);
 }
 
 void FrmMat::closeEvent(QCloseEvent* event) {

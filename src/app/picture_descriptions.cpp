@@ -8,16 +8,6 @@
 
 namespace karvela {
 
-namespace {
-
-constexpr int kStringLoadCaseName = 2172;      // "Load case %1: %2"
-constexpr int kStringLoadStripPicture = 2173;  // how to choose from the strip
-constexpr int kStringChosenLoadCase = 2174;
-constexpr int kStringShapeStripPicture = 2175;
-constexpr int kStringChosenSection = 2176;
-
-}  // namespace
-
 PictureText LoadCasePictureText(int code, int languageOffset, bool chosen) {
     const LoadCaseInfo* info = FindLoadCase(code);
     if (info == nullptr) {

@@ -96,6 +96,8 @@ inline constexpr int kStringEditorRemoveNotFound = 2103;
 inline constexpr int kStringEditorPoissonOutOfRange = 2104;
 inline constexpr int kStringEditorPrompt = 2105;
 inline constexpr int kStringMaterialFileNotRead = 2106;
+// The chosen material is no longer in the file: another program changed it since it was loaded.
+inline constexpr int kStringMaterialGone = 2107;
 // "%1" is the box's text.
 inline constexpr int kStringNumberTooLarge = 2108;
 
@@ -129,6 +131,12 @@ inline constexpr int kStringOverLength = 2148;
 
 // Others.
 inline constexpr int kStringHelpNotOpened = 2171;
+// Names and descriptions of the picture strips for assistive technology.
+inline constexpr int kStringLoadCaseName = 2172;  // "Load case %1: %2"
+inline constexpr int kStringLoadStripPicture = 2173;
+inline constexpr int kStringChosenLoadCase = 2174;
+inline constexpr int kStringShapeStripPicture = 2175;
+inline constexpr int kStringChosenSection = 2176;
 inline constexpr int kStringAbout = 2190;
 inline constexpr int kStringAboutPurpose = 2191;
 inline constexpr int kStringAboutLicence = 2192;
