@@ -9,19 +9,19 @@
 #include <QShortcut>
 #include <cmath>
 
+#include "app/caption_fit.h"
 #include "app/frame_geometry.h"
 #include "app/ui_text.h"
 
 namespace karvela {
 namespace {
 
-// Inside the frame, twips: three rows as in the groups beside it, a caption column and a value
-// column.
+// Inside the frame, twips: three rows as in the groups beside it. The stress line is wide; the
+// deflection row shares its width with the n box, the last row with the button.
 constexpr int kRowTops[3] = {270, 570, 870};
 constexpr int kRowHeight = 270;
-constexpr int kCaptionLeft = 120;
-constexpr int kValueLeft = 1080;
-constexpr int kValueWidth = 1020;
+constexpr int kCaptionLeft = 90;
+constexpr int kRight = 2160;  // right edge of the rows, inside the frame's border
 // The largest n the box takes: L/99999 is far beyond any practical limit.
 constexpr int kLargestLimit = 99999;
 
@@ -57,15 +57,20 @@ void CheckPanel::configure() {
     chkSelfWeight_->setObjectName(QStringLiteral("chkSelfWeight"));
     cmdLightestProfile_->setObjectName(QStringLiteral("cmdLightestProfile"));
 
-    lblCheckStress_->setGeometry(TwipsGeometry(kCaptionLeft, kRowTops[0], 940, kRowHeight));
-    lblStressCheck_->setGeometry(TwipsGeometry(kValueLeft, kRowTops[0], kValueWidth, kRowHeight));
-    lblDeflectionLimit_->setGeometry(TwipsGeometry(kCaptionLeft, kRowTops[1], 330, kRowHeight));
-    cboDeflectionLimit_->setGeometry(TwipsGeometry(450, kRowTops[1] - 15, 600, kRowHeight + 30));
-    lblDeflectionCheck_->setGeometry(
-        TwipsGeometry(kValueLeft, kRowTops[1], kValueWidth, kRowHeight));
-    chkSelfWeight_->setGeometry(TwipsGeometry(kCaptionLeft - 30, kRowTops[2], 1110, kRowHeight));
-    cmdLightestProfile_->setGeometry(
-        TwipsGeometry(kValueLeft, kRowTops[2] - 15, kValueWidth, kRowHeight + 30));
+    const auto row = [](int left, int top, int right) {
+        return TwipsGeometry(left, top, right - left, kRowHeight);
+    };
+    // Boxes and buttons stand a little taller than the labels, centred on the row.
+    const auto tall = [](int left, int top, int right) {
+        return TwipsGeometry(left, top - 15, right - left, kRowHeight + 30);
+    };
+    lblCheckStress_->setGeometry(row(kCaptionLeft, kRowTops[0], 840));
+    lblStressCheck_->setGeometry(row(870, kRowTops[0], kRight));
+    lblDeflectionLimit_->setGeometry(row(kCaptionLeft, kRowTops[1], 330));
+    cboDeflectionLimit_->setGeometry(tall(330, kRowTops[1], 1080));
+    lblDeflectionCheck_->setGeometry(row(1095, kRowTops[1], kRight));
+    chkSelfWeight_->setGeometry(row(60, kRowTops[2], 1290));
+    cmdLightestProfile_->setGeometry(tall(1305, kRowTops[2], kRight));
 
     for (QLabel* value : {lblStressCheck_, lblDeflectionCheck_}) {
         value->setAutoFillBackground(true);
@@ -138,6 +143,8 @@ void CheckPanel::showCheck(const CheckAreaTexts& texts) {
     showLine(lblStressCheck_, texts.stress);
     showLine(lblDeflectionCheck_, texts.deflection);
     lblDeflectionLimit_->setText(ToQString(texts.limitCaption));
+    // A long verdict ("L/1234 niet OK") gets a smaller font rather than losing its end.
+    FitCaptions(this);
 }
 
 void CheckPanel::clearCheck(bool cantilever) {

@@ -111,6 +111,7 @@ void FrmKarvela::connectControls() {
     connect(loads_, &LoadsPanel::loadCasePicked, this, &FrmKarvela::loadCasePicked);
     connect(loads_, &LoadsPanel::loadToggled, this, &FrmKarvela::loadToggled);
     connectDiagrams();
+    connectCheck();
 }
 
 // The window's loading: layout and colours, caption, pictures and lists, the stored inputs, the
@@ -123,6 +124,7 @@ void FrmKarvela::load() {
     FillListBoxes();
     showTexts();
     ReadSettings();
+    loadCheckSettings();
     SetUnitLabels();
     ReapplyInputs();
     state_.FormLoaded = true;
@@ -460,6 +462,7 @@ bool FrmKarvela::DoCalculations() {
     do {
         calculationPending_ = false;
         ClearResults();
+        state_.selfWeight = selfWeightLoad();
         // The scan reads a copy: an input changed while a message from inside the scan is shown
         // waits for the next run instead of reaching this one half-way.
         const BeamState scanned = state_;

@@ -8,10 +8,12 @@
 #include "analysis/load_inputs.h"
 #include "app/cross_section_panel.h"
 #include "app/window_environment.h"
+#include "design/design_check.h"
 #include "i18n/string_table.h"
 #include "materials/material_file.h"
 #include "output/report_text.h"
 #include "persistence/settings_text.h"
+#include "sections/profile_tables.h"
 #include "units/units.h"
 #include "window_logic/cross_section_texts.h"
 #include "window_logic/load_selection.h"
@@ -21,6 +23,7 @@ class QGroupBox;
 namespace karvela {
 
 class ButtonsPanel;
+class CheckPanel;
 class FrmDiagrams;
 class FrmElasticLine;
 class FrmMat;
@@ -30,6 +33,7 @@ class LoadsPanel;
 class MaterialPanel;
 class UnitSelectionPanel;
 class ResultsPanel;
+class SizeListWindow;
 class SupportTypePanel;
 
 // The main window. It owns the beam state and the results of the last scan, applies the
@@ -98,6 +102,9 @@ public:
     FrmMat* materialEditor() const;
     FrmElasticLine* elasticLineWindow() const;
     FrmDiagrams* diagramsWindow() const;
+    // The check area in the Results frame, and the list of sizes by mass while it exists.
+    CheckPanel* checkPanel() const;
+    SizeListWindow* sizeListWindow() const;
 
     // True while the elastic-line window is open.
     bool bElineVisible = false;
@@ -167,6 +174,21 @@ private:
     void cmdShowDiagrams_Click();
     void DrawDiagrams();
     void ClearDiagrams();
+    // The design check (frm_karvela_check.cpp).
+    void connectCheck();
+    // The stored n and self-weight tick into the check area, before the first recalculation.
+    void loadCheckSettings();
+    void storeCheckSettings() const;
+    // The size the beam uses in Standard mode, none in the other modes.
+    const ProfileSize* currentProfileSize() const;
+    // N/m: M g of that size while the self-weight is ticked, else 0.
+    double selfWeightLoad() const;
+    DesignLimits designLimits() const;
+    // The check area's lines for the results shown, or empty lines while none are.
+    void showCheck();
+    void cmdLightestProfile_Click();
+    // Selects the size at this position of the family's list, as a click would.
+    void takeProfileSize(int position);
 
     // Report, help and links (frm_karvela_output.cpp).
     void cmdCopyClipboard_Click();
@@ -244,6 +266,9 @@ private:
     QPointer<FrmMat> frmMat_;
     QPointer<FrmElasticLine> frmElasticLine_;
     QPointer<FrmDiagrams> frmDiagrams_;
+    QPointer<SizeListWindow> frmSizeList_;
+    double deflectionLimit_ = 300.0;  // n of the deflection limit L/n
+    bool selfWeightTicked_ = false;
 };
 
 }  // namespace karvela

@@ -69,6 +69,7 @@ void MaterialPanel::connectControls() {
     connect(txtEmod, &QLineEdit::textChanged, this, [this](const QString& text) {
         emit youngsModulusChanged(ReadTypedNumber(text, decimalSeparator_));
     });
+    connect(txtMaxStress, &QLineEdit::textChanged, this, &MaterialPanel::maxStressChanged);
     connect(cmdEditMaterial, &QPushButton::clicked, this, &MaterialPanel::editMaterialClicked);
 }
 

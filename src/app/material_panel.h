@@ -55,6 +55,8 @@ signals:
     // The chosen entry changed, by mouse or keyboard, or selectEntry ran.
     void materialClicked(int row);
     void youngsModulusChanged(TypedNumber typed);
+    // The maximum stress box changed; nothing recalculates, the check reads it again.
+    void maxStressChanged(const QString& text);
     void editMaterialClicked();
 
 protected:

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "app/check_panel.h"
 #include "app/frame_geometry.h"
 #include "app/ui_text.h"
 
@@ -69,6 +70,7 @@ void ResultsPanel::buildControls() {
     framResults = new QGroupBox(this);
     framMaximum = new QGroupBox(framResults);
     framAtX = new QGroupBox(framResults);
+    check_ = new CheckPanel(framResults);
     framNoResults = new QGroupBox(this);
     lblNoResults = NewLabel("lblNoResults", framNoResults);
 
@@ -98,6 +100,8 @@ void ResultsPanel::configure() {
     framNoResults->setGeometry(TwipsGeometry(0, 0, 12900, 1250));
     framMaximum->setGeometry(TwipsGeometry(120, 225, 6720, 1140));
     framAtX->setGeometry(TwipsGeometry(6960, 225, 3480, 1140));
+    // The check area takes the room right of "At position Y", on the same rows.
+    check_->setGeometry(TwipsGeometry(10560, 225, 2220, 1140));
     lblNoResults->setGeometry(TwipsGeometry(240, 450, 12420, 450));
     lblNoResults->setWordWrap(true);
 
@@ -132,6 +136,7 @@ void ResultsPanel::showTexts(int languageOffset) {
     framNoResults->setTitle(UiText(kStringNoResults + languageOffset));
     framResults->setTitle(UiText(kStringResults + languageOffset));
     framAtX->setTitle(UiText(kStringAtPositionY + languageOffset));
+    check_->showTexts(languageOffset);
     atXCaptions_[2]->setText(UiText(kStringStressAtY + languageOffset));
     atXCaptions_[0]->setText(UiText(kStringDeflectionAtY + languageOffset));
     atXCaptions_[1]->setText(UiText(kStringSlopeAtY + languageOffset));

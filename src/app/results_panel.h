@@ -10,6 +10,8 @@ class QLabel;
 
 namespace karvela {
 
+class CheckPanel;
+
 // The results band: the frame "Results" with the nine values and their units, and the frame
 // "No results" laid exactly over it with the line that says why there are none. One of the two
 // is visible at a time.
@@ -32,6 +34,8 @@ public:
     // A result's value and unit as shown.
     QString valueText(ResultField field) const;
     QString unitText(ResultField field) const;
+    // The check area beside "At position Y", a panel of its own inside the Results frame.
+    CheckPanel* checkPanel() const { return check_; }
 
 private:
     QGroupBox* framResults = nullptr;
@@ -42,10 +46,10 @@ private:
 
     QLabel* valueLabel(ResultField field) const { return values_[static_cast<int>(field)]; }
     QLabel* unitLabel(ResultField field) const { return units_[static_cast<int>(field)]; }
-
     void buildControls();
     void configure();
 
+    CheckPanel* check_ = nullptr;
     std::array<QLabel*, kResultFieldCount> values_{};
     std::array<QLabel*, kResultFieldCount> units_{};
     // Deflection, slope and stress captions of each group, and the three "Position:" labels.

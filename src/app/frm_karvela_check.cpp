@@ -1,0 +1,163 @@
+// The design check of the main window: the check area's lines after every recalculation, the
+// deflection limit and the self-weight tick (kept in the view settings, not in "Settings.dat"),
+// and the search for the lightest passing size with its list window.
+#include <QPointer>
+#include <cmath>
+
+#include "analysis/stiffness_inputs.h"
+#include "app/check_panel.h"
+#include "app/cross_section_panel.h"
+#include "app/footer_panel.h"
+#include "app/frm_karvela.h"
+#include "app/material_panel.h"
+#include "app/results_panel.h"
+#include "app/size_list_window.h"
+#include "app/ui_text.h"
+#include "design/self_weight.h"
+#include "design/size_search.h"
+#include "persistence/view_settings.h"
+#include "window_logic/check_area_texts.h"
+#include "window_logic/size_list_texts.h"
+
+namespace karvela {
+namespace {
+
+constexpr const char* kDeflectionLimitKey = "check.deflectionLimit";
+constexpr const char* kSelfWeightKey = "check.selfWeight";
+
+}  // namespace
+
+CheckPanel* FrmKarvela::checkPanel() const {
+    return resultsPanel_->checkPanel();
+}
+
+SizeListWindow* FrmKarvela::sizeListWindow() const {
+    return frmSizeList_;
+}
+
+void FrmKarvela::connectCheck() {
+    CheckPanel* check = checkPanel();
+    connect(check, &CheckPanel::deflectionLimitChanged, this, [this](double n) {
+        deflectionLimit_ = n;
+        storeCheckSettings();
+        showCheck();
+    });
+    connect(check, &CheckPanel::selfWeightToggled, this, [this](bool on) {
+        selfWeightTicked_ = on;
+        storeCheckSettings();
+        applyRecalculationRule();
+    });
+    connect(check, &CheckPanel::lightestRequested, this, &FrmKarvela::cmdLightestProfile_Click);
+    connect(crossSection_, &CrossSectionPanel::modeChosen, this, [this](CrossSectionChoice mode) {
+        checkPanel()->enableProfileChecks(mode == CrossSectionChoice::StandardProfile);
+    });
+    connect(material_, &MaterialPanel::maxStressChanged, this, [this] { showCheck(); });
+    connect(this, &FrmKarvela::recalculated, this, &FrmKarvela::showCheck);
+    // After the window's own handling has switched the language.
+    connect(footer_, &FooterPanel::languageChosen, this, [this](int) { showCheck(); });
+}
+
+void FrmKarvela::loadCheckSettings() {
+    const ViewSettings view =
+        LoadViewSettings(environment_.files.settingsFolder, environment_.reporter);
+    if (const auto n = view.GetInt(kDeflectionLimitKey); n && *n > 0) {
+        deflectionLimit_ = *n;
+    }
+    selfWeightTicked_ = view.GetBool(kSelfWeightKey).value_or(false);
+    checkPanel()->chooseDeflectionLimit(deflectionLimit_);
+    checkPanel()->chooseSelfWeight(selfWeightTicked_);
+}
+
+void FrmKarvela::storeCheckSettings() const {
+    ViewSettings changes;
+    changes.SetInt(kDeflectionLimitKey, static_cast<int>(std::lround(deflectionLimit_)));
+    changes.SetBool(kSelfWeightKey, selfWeightTicked_);
+    StoreViewSettings(environment_.files.settingsFolder, changes, environment_.reporter);
+}
+
+const ProfileSize* FrmKarvela::currentProfileSize() const {
+    if (crossSection_->readMode() != CrossSectionChoice::StandardProfile) {
+        return nullptr;
+    }
+    return ProfileSizeAt(cross_.iProfileFamily, crossSection_->sizeRow());
+}
+
+double FrmKarvela::selfWeightLoad() const {
+    const ProfileSize* size = selfWeightTicked_ ? currentProfileSize() : nullptr;
+    return size != nullptr ? SelfWeightOf(*size).value_or(0.0) : 0.0;
+}
+
+DesignLimits FrmKarvela::designLimits() const {
+    DesignLimits limits;
+    limits.deflectionLimit = deflectionLimit_;
+    const TypedNumber stress = readNumber(material_->readStressText());
+    if (stress && *stress > 0.0) {
+        limits.sigmaAllow = *stress * StressFactor(system_);
+    }
+    return limits;
+}
+
+void FrmKarvela::showCheck() {
+    CheckPanel* check = checkPanel();
+    check->enableProfileChecks(crossSection_->readMode() == CrossSectionChoice::StandardProfile);
+    const bool cantilever = state_.SupportType == Support::CantFree;
+    if (!results_.linesCurrent || !resultsPanel_->resultsShown()) {
+        check->clearCheck(cantilever);
+        check->showSelfWeightTip({});
+        return;
+    }
+    const DesignCheck result =
+        CheckDesign(state_.SupportType, state_.slot[0].L, results_, designLimits());
+    check->showCheck(MakeCheckAreaTexts(result, deflectionLimit_, languageOffset_));
+    const ProfileSize* size = currentProfileSize();
+    if (state_.selfWeight > 0.0 && size != nullptr && size->M) {
+        check->showSelfWeightTip(ToQString(SelfWeightText(
+            state_.selfWeight, *size->M, environment_.decimalSeparator, languageOffset_)));
+    } else {
+        check->showSelfWeightTip({});
+    }
+}
+
+void FrmKarvela::cmdLightestProfile_Click() {
+    if (crossSection_->readMode() != CrossSectionChoice::StandardProfile) {
+        return;
+    }
+    const auto families = ProfileFamilies();
+    if (cross_.iProfileFamily < 0 || cross_.iProfileFamily >= static_cast<int>(families.size())) {
+        return;
+    }
+    const ProfileFamily& family = families[static_cast<std::size_t>(cross_.iProfileFamily)];
+    // Each size is scanned as the window would scan it; the texts make a refusal read as the
+    // No-results line does. Overflows are left out of the error log: a size too weak to
+    // calculate simply fails.
+    ScanOptions options;
+    options.texts = &analysisTexts_;
+    options.decimalSeparator = environment_.decimalSeparator;
+    ScanResults scratch;
+    const SizeSearchResult result =
+        FindLightestSize(state_, family, designLimits(), selfWeightTicked_, scratch, options);
+
+    if (frmSizeList_ == nullptr) {
+        frmSizeList_ = new SizeListWindow(this);
+        connect(frmSizeList_, &SizeListWindow::sizePicked, this, &FrmKarvela::takeProfileSize);
+    }
+    frmSizeList_->showTexts(languageOffset_);
+    const SizeCandidate* chosen = result.lightestPassing();
+    frmSizeList_->showSizes(SizeListRows(result, environment_.decimalSeparator, languageOffset_),
+                            ToQString(SizeListStatus(result, family.key, languageOffset_)),
+                            chosen != nullptr ? chosen->position : crossSection_->sizeRow());
+    frmSizeList_->show();
+    frmSizeList_->raise();
+    if (chosen != nullptr) {
+        takeProfileSize(chosen->position);
+    }
+}
+
+void FrmKarvela::takeProfileSize(int position) {
+    if (crossSection_->readMode() == CrossSectionChoice::StandardProfile && position >= 0 &&
+        position < crossSection_->sizeCount()) {
+        crossSection_->chooseSize(position);
+    }
+}
+
+}  // namespace karvela
