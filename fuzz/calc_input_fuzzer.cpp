@@ -16,6 +16,20 @@ namespace {
 
 using nlohmann::json;
 
+// A nested field (the reactions, the extremes, the check's utilisation): every number in it is
+// finite; a text (an extreme's side) or a pass flag may stand beside them.
+void CheckLeaves(const json& value) {
+    if (value.is_object() || value.is_array()) {
+        for (const json& item : value) {
+            CheckLeaves(item);
+        }
+    } else if (value.is_number()) {
+        FUZZ_CHECK(std::isfinite(value.get<double>()));
+    } else {
+        FUZZ_CHECK(value.is_string() || value.is_boolean());
+    }
+}
+
 void CheckAnswer(const json& answer, bool lines) {
     FUZZ_CHECK(answer.is_object());
     FUZZ_CHECK(answer.contains("ok") && answer["ok"].is_boolean());
@@ -32,8 +46,10 @@ void CheckAnswer(const json& answer, bool lines) {
         } else if (key.ends_with("Index")) {
             FUZZ_CHECK(value.is_number_integer() && value.get<int>() >= 0 &&
                        value.get<int>() <= 2000);
+        } else if (value.is_object() || value.is_boolean()) {
+            CheckLeaves(value);
         } else if (key != "ok") {
-            FUZZ_CHECK(value.is_number_float() && std::isfinite(value.get<double>()));
+            FUZZ_CHECK(value.is_number() && std::isfinite(value.get<double>()));
         }
     }
 }

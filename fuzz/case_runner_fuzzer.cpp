@@ -90,6 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (const auto& point : value) {
                     FUZZ_CHECK(point.is_number_float() && std::isfinite(point.get<double>()));
                 }
+            } else if (value.is_object()) {
+                // The reactions and the extremes: every number finite beside an extreme's side.
+                for (const auto& item : value.flatten()) {
+                    FUZZ_CHECK(item.is_string() ||
+                               (item.is_number() && std::isfinite(item.get<double>())));
+                }
             } else if (key != "ok") {
                 FUZZ_CHECK(value.is_number() && std::isfinite(value.get<double>()));
             }
