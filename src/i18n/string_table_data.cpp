@@ -217,6 +217,11 @@ constexpr StringTableRow kRows[] = {
     {2222, "No results to draw.", "Geen resultaten om te tekenen."},
     {2223, "The diagrams: x, V, M, θ, w and σ at the probe line.",
      "De diagrammen: x, V, M, θ, w en σ bij de meetlijn."},
+    {2224,
+     "The elastic line: the beam's deflection from X=0 to X=L, the largest marked with a cross.",
+     "De elastische lijn: de doorbuiging van de balk van X=0 tot X=L, de grootste gemarkeerd met "
+     "een "
+     "kruis."},
     {2250, "Check", "Toets"},
     {2251, "Stress:", "Spanning:"},
     {2252, "OK", "OK"},

@@ -167,6 +167,8 @@ inline constexpr int kStringSvgFilter = 2220;
 inline constexpr int kStringCsvFilter = 2221;
 inline constexpr int kStringNoDiagrams = 2222;
 inline constexpr int kStringDiagramsDescription = 2223;
+// What the elastic-line plot shows, for assistive technology.
+inline constexpr int kStringElasticLineDescription = 2224;
 // The design check in the Results frame and the list of sizes by mass.
 inline constexpr int kStringCheck = 2250;
 inline constexpr int kStringCheckStress = 2251;

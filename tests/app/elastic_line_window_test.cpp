@@ -61,6 +61,15 @@ private slots:
         QCOMPARE(dutch.windowTitle(), QStringLiteral("Elastische lijn"));
         QCOMPARE(dutch.lblX0->text(), QStringLiteral("X=0"));
         QCOMPARE(dutch.lblXL->text(), QStringLiteral("X=L"));
+        // The plot has words for a screen reader, in the window's language.
+        const auto* plot = english.findChild<QWidget*>(QStringLiteral("picElasticLine"));
+        QCOMPARE(plot->accessibleName(), QStringLiteral("Elastic line"));
+        QVERIFY(plot->accessibleDescription().startsWith(QStringLiteral("The elastic line")));
+        dutch.SetLanguage(kLanguageOffsetEnglish);
+        dutch.SetLanguage(kLanguageOffsetDutch);
+        QVERIFY(dutch.findChild<QWidget*>(QStringLiteral("picElasticLine"))
+                    ->accessibleDescription()
+                    .startsWith(QStringLiteral("De elastische lijn")));
     }
 
     void noLoadLeavesTheSurfaceBlank() {
