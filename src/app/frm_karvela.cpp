@@ -544,7 +544,7 @@ void FrmKarvela::KeepInsideWorkArea(QWidget& window) const {
 }
 
 TypedNumber FrmKarvela::readNumber(const QString& text) const {
-    return units::ReadLocaleNumber(text.toStdString(), environment_.decimalSeparator);
+    return ReadTypedNumber(text, environment_.decimalSeparator);
 }
 
 std::array<SlotEntries, kSlotCount> FrmKarvela::readAllEntries() const {
