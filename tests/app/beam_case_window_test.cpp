@@ -6,6 +6,7 @@
 
 #include "analysis/case_state.h"
 #include "gui_test_registry.h"
+#include "support/same_state.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
@@ -33,19 +34,6 @@ BeamCase ShownCase(CrossSectionChoice mode, units::UnitSystem system) {
     input.force = units::ForceUnit::Large;
     input.language = 1;
     return input;
-}
-
-bool SameState(const BeamState& a, const BeamState& b) {
-    bool same = a.SupportType == b.SupportType && a.E == b.E && a.Ix == b.Ix && a.Zx == b.Zx;
-    for (int s = 0; s < kSlotCount; ++s) {
-        const LoadSlot& x = a.slot[s];
-        const LoadSlot& y = b.slot[s];
-        same = same && a.loadCase(s) == b.loadCase(s) && x.LoadKind == y.LoadKind &&
-               x.dblA1 == y.dblA1 && x.dblA2 == y.dblA2 && x.L == y.L && x.X == y.X &&
-               x.PosP == y.PosP && x.PosM == y.PosM && x.PosQ1 == y.PosQ1 && x.PosQ2 == y.PosQ2 &&
-               x.P == y.P && x.M == y.M && x.Q1 == y.Q1 && x.Q2 == y.Q2;
-    }
-    return same;
 }
 
 }  // namespace
@@ -80,7 +68,7 @@ private slots:
         QCOMPARE(runs.count(), 1);
         QVERIFY(window->beamCase() == input);
         // The window calculates with what the same inputs give without it.
-        QVERIFY(SameState(window->beamState(), StateOf(input, '.')));
+        QVERIFY(SameBeamState(window->beamState(), StateOf(input, '.')));
         QVERIFY(!Find<QLabel>(*window, "lblDeflectionMaxResult")->text().trimmed().isEmpty());
         QVERIFY(reporter.records.empty());
     }

@@ -4,31 +4,12 @@
 
 #include "analysis/case_state.h"
 #include "cli/case_input.h"
+#include "support/same_state.h"
 
 namespace karvela::cli {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-void ExpectSameState(const BeamState& a, const BeamState& b) {
-    EXPECT_EQ(a.SupportType, b.SupportType);
-    EXPECT_EQ(a.E, b.E);
-    EXPECT_EQ(a.Ix, b.Ix);
-    EXPECT_EQ(a.Zx, b.Zx);
-    for (int s = 0; s < kSlotCount; ++s) {
-        EXPECT_EQ(a.loadCase(s), b.loadCase(s)) << s;
-        const LoadSlot& x = a.slot[s];
-        const LoadSlot& y = b.slot[s];
-        EXPECT_EQ(x.LoadKind, y.LoadKind) << s;
-        const double LoadSlot::*fields[] = {&LoadSlot::dblA1, &LoadSlot::dblA2, &LoadSlot::L,
-                                            &LoadSlot::X,     &LoadSlot::PosP,  &LoadSlot::PosM,
-                                            &LoadSlot::PosQ1, &LoadSlot::PosQ2, &LoadSlot::P,
-                                            &LoadSlot::M,     &LoadSlot::Q1,    &LoadSlot::Q2};
-        for (const auto field : fields) {
-            EXPECT_EQ(x.*field, y.*field) << s;
-        }
-    }
-}
 
 // Inputs as a user types them, in a decimal-comma locale.
 BeamCase WindowCase(CrossSectionChoice mode, units::UnitSystem system, units::ForceUnit force) {
@@ -57,7 +38,8 @@ TEST(CaseJson, TheToolCalculatesWithExactlyTheWindowsValues) {
                 const CheckedCase read = ReadCase(object);
                 EXPECT_TRUE(read.invalidSection.empty()) << object.dump();
                 EXPECT_TRUE(read.input.baseUnits);
-                ExpectSameState(StateOf(read.input, '.'), StateOf(window, ','));
+                EXPECT_TRUE(karvela::testing::SameBeamState(StateOf(read.input, '.'),
+                                                            StateOf(window, ',')));
             }
         }
     }
