@@ -11,6 +11,7 @@
 #include "analysis/load_cases.h"
 #include "cli/bad_input.h"
 #include "cli/section_input.h"
+#include "cli/window_fields.h"
 #include "sections/profile_tables.h"
 #include "sections/shape_catalogue.h"
 
@@ -97,8 +98,15 @@ CheckedCase ReadCase(const json& caseObject) {
     if (!caseObject.is_object()) {
         throw BadInput("case: must be an object");
     }
-    RejectUnknownKeys(caseObject, "",
-                      {"support", "E", "Ix", "Zx", "section", "L", "Y", "loads", "check"});
+    // The version first: a newer case's new fields are answered with its version.
+    CheckCaseFormat(caseObject);
+    RejectUnknownKeys(
+        caseObject, "",
+        {"support", "E", "Ix", "Zx", "section", "L", "Y", "loads", "check", "format", "window"});
+    // The window's own fields are checked as the window reads them, then left to it.
+    if (const auto window = caseObject.find("window"); window != caseObject.end()) {
+        ReadWindowFields(*window);
+    }
 
     const auto supportField = caseObject.find("support");
     if (supportField == caseObject.end()) {

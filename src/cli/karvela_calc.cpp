@@ -67,6 +67,12 @@ objects (a batch). All values are in base SI units.
   A section that gives no usable Ix (impossible dimensions, a size without published values,
   e <= 0) answers {"ok": false, "message": ...}; an unknown family or size is bad input.
 
+  A case file the Karvela window saves (".karvela") is a case object with two more fields, which
+  the calculation reads past: "format", the file's version (1; a case without it counts as 1,
+  a newer one is refused), and "window", the window's own choices (the boxes as typed, the
+  units and decimal separator, the cross-section mode, profile and material by name). The
+  "window" object is checked as the window reads it; any other field is bad input.
+
 Output: one JSON value on standard output, an object per case (an array for an array):
   {"ok": true, "deflectionMax": m, "deflectionMaxIndex": i, "slopeMax": rad,
    "slopeMaxIndex": i, "stressMax": Pa, "stressMaxIndex": i,

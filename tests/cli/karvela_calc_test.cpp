@@ -198,8 +198,9 @@ TEST(KarvelaCalc, OverflowIsAMessageNeverInfinity) {
 TEST(KarvelaCalc, HelpDocumentsTheContract) {
     const CliRun run = RunCli({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* word : {"\"support\"", "\"loads\"", "--lines", "--list-profiles",
-                             "\"section\"", "Exit status", "1 GiB", "  3  ", "--jobs"}) {
+    for (const char* word :
+         {"\"support\"", "\"loads\"", "--lines", "--list-profiles", "\"section\"", "Exit status",
+          "1 GiB", "  3  ", "--jobs", "\"format\"", "\"window\""}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(RunCli({"--frobnicate"}).exitCode, 2);
