@@ -22,6 +22,7 @@ case "$set_name" in
             libclang-rt-dev  # libFuzzer and the sanitizer runtimes of clang
             dpkg-dev         # dpkg-shlibdeps, for the Debian package's dependencies
             desktop-file-utils appstream man-db shared-mime-info  # checks of the installed files
+            poppler-utils    # pdftotext and pdftoppm read the printed report back
         )
         ;;
     *)

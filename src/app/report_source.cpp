@@ -1,0 +1,89 @@
+#include "app/report_source.h"
+
+#include "analysis/stiffness_inputs.h"
+#include "app/check_panel.h"
+#include "app/cross_section_panel.h"
+#include "app/frm_karvela.h"
+#include "app/loads_panel.h"
+#include "app/material_panel.h"
+#include "app/results_panel.h"
+#include "app/ui_text.h"
+#include "units/units.h"
+
+namespace karvela {
+
+std::unique_ptr<WindowReport> GatherWindowReport(const FrmKarvela& window,
+                                                 const ReportTitleBlock& title,
+                                                 char decimalSeparator) {
+    auto report = std::make_unique<WindowReport>();
+    const BeamState& state = window.beamState();
+    const ScanResults& results = window.scanResults();
+    const int language = window.languageOffset();
+    ReportSource& source = report->source;
+    source.shown = window.reportSnapshot();
+    source.title = title;
+    source.positionText = ToStdString(window.loadsPanel()->readPosition());
+    source.system = window.unitSystem();
+    source.force = window.beamCase().force;
+    source.decimalSeparator = decimalSeparator;
+    source.Ix = state.Ix;
+    source.Zx = state.Zx;
+    source.selfWeight = state.selfWeight;
+
+    const CrossSectionPanel& section = *window.crossSectionPanel();
+    const CrossSectionValues& values = window.crossSectionValues();
+    ReportArtwork& artwork = report->artwork;
+    switch (section.readMode()) {
+        case CrossSectionChoice::StandardProfile: {
+            if (const ProfileSize* size = ProfileSizeAt(values.iProfileFamily, section.sizeRow())) {
+                source.massPerMetre = size->M;
+            }
+            const auto families = ProfileFamilies();
+            if (values.iProfileFamily >= 0 &&
+                values.iProfileFamily < static_cast<int>(families.size())) {
+                artwork.sectionPicture =
+                    families[static_cast<std::size_t>(values.iProfileFamily)].picture;
+            }
+            break;
+        }
+        case CrossSectionChoice::UserDefined:
+            if (values.iUserCrossSection > 0) {
+                artwork.sectionPicture = 100 + values.iUserCrossSection;
+            }
+            break;
+        default:
+            break;
+    }
+
+    const ResultsPanel& shown = *window.resultsPanel();
+    source.resultsShown = shown.resultsShown() && results.linesCurrent;
+    source.noResultsText = ToStdString(shown.readNoResults());
+    if (source.resultsShown) {
+        report->model = BuildDiagramsModel(state, results);
+        source.diagrams = &report->model;
+        DesignLimits limits;
+        limits.deflectionLimit = shown.checkPanel()->readDeflectionLimit().value_or(300.0);
+        const auto stress = units::ReadLocaleNumber(
+            ToStdString(window.materialPanel()->readStressText()), decimalSeparator);
+        if (stress && *stress > 0.0) {
+            limits.sigmaAllow = *stress * StressFactor(source.system);
+        }
+        source.deflectionLimit = limits.deflectionLimit;
+        source.check = CheckDesign(state.SupportType, state.slot[0].L, results, limits);
+    }
+
+    artwork.support = state.SupportType;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (const int code = state.loadCase(slot); code != 0) {
+            artwork.loadCases.push_back(code);
+        }
+    }
+    artwork.diagrams.model = source.diagrams;
+    artwork.diagrams.units = DiagramUnitsFor(source.system, source.force);
+    artwork.diagrams.languageOffset = language;
+    artwork.diagrams.decimalSeparator = decimalSeparator;
+    report->document = BuildReportDocument(source);
+    return report;
+}
+
+}  // namespace karvela

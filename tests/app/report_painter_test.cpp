@@ -1,0 +1,215 @@
+// The printed report of a real window: written as a PDF, read back with pdftotext (poppler-utils)
+// and its first page rendered with pdftoppm into test-output/ for a person to look at.
+#include "app/report_painter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/report_source.h"
+#include "app/results_panel.h"
+#include "app/ui_text.h"
+#include "gui_test_registry.h"
+#include "window_test_support.h"
+
+namespace karvela::testing {
+
+namespace {
+
+// A simple beam of 6 m with three loads on an IPE profile of S235, in SI with kN.
+BeamCase FullCase(int language) {
+    BeamCase input;
+    input.support = Support::SimpleSimple;
+    input.length = "6000";
+    input.position = "2500";
+    input.loads[0] = {901, true, {"2000", "0", "12.5", "0"}};
+    input.loads[1] = {907, true, {"0", "0", "0.005", "0"}};
+    input.loads[2] = {904, true, {"4500", "0", "3500", "0"}};
+    input.section.mode = CrossSectionChoice::StandardProfile;
+    input.section.family = 0;
+    input.section.size = 12;
+    input.material = {0, "210", "235"};
+    input.system = units::UnitSystem::SI;
+    input.force = units::ForceUnit::Large;
+    input.language = language;
+    return input;
+}
+
+// The text of a PDF with its runs of blanks and line ends made single blanks.
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+bool RenderFirstPage(const QString& pdf, const QString& pngWithoutSuffix) {
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                   QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, pngWithoutSuffix});
+    return process.waitForFinished(60000) && process.exitCode() == 0;
+}
+
+QString Trimmed(const QString& text) {
+    return text.simplified();
+}
+
+// The value cell of the first row labelled `label` in any section.
+QString Cell(const ReportDocument& document, std::string_view label) {
+    for (const ReportSection& section : document.sections) {
+        for (const auto& row : section.rows) {
+            if (row.size() > 1 && row[0] == label) {
+                return ToQString(row[1]);
+            }
+        }
+    }
+    return QStringLiteral("(no row %1)").arg(ToQString(label));
+}
+
+}  // namespace
+
+class ReportPainterTest : public GuardedWindowTest {
+    Q_OBJECT
+
+private slots:
+    void thePdfHoldsTheInputsAndResultsAsTheWindowShowsThem_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("English") << 0 << QStringLiteral("report-en");
+        QTest::addRow("Nederlands") << 1 << QStringLiteral("report-nl");
+    }
+
+    void thePdfHoldsTheInputsAndResultsAsTheWindowShowsThem() {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+            QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
+        }
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        window->setBeamCase(FullCase(language));
+        QVERIFY(window->resultsPanel()->resultsShown());
+        const int offset = window->languageOffset();
+        QCOMPARE(offset, language == 0 ? kLanguageOffsetEnglish : kLanguageOffsetDutch);
+
+        const ReportTitleBlock title{"Barn 12", "Ridge beam", "A. Smit", "2026-12-13"};
+        const auto report = GatherWindowReport(*window, title, '.');
+        const QByteArray pdf =
+            ReportPdf(report->document, report->artwork, offset, QLocale(QLocale::Dutch));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+        const QString path = QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/") + name;
+        QFile file(path + QStringLiteral(".pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(pdf), pdf.size());
+        file.close();
+
+        const QString text = PdfText(file.fileName());
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+        const ResultsPanel& results = *window->resultsPanel();
+        const auto shown = [&](ResultField field) {
+            return Trimmed(results.valueText(field)) + QLatin1Char(' ') + results.unitText(field);
+        };
+        const QStringList expected = {
+            QStringLiteral("Barn 12"),
+            QStringLiteral("A. Smit"),
+            QStringLiteral("6000 mm"),
+            QStringLiteral("2500 mm"),
+            QStringLiteral("12.5 kN"),
+            QStringLiteral("0.005 kN/mm"),
+            QStringLiteral("3500 kN.mm"),
+            QStringLiteral("210 GPa"),
+            QStringLiteral("235 MPa"),
+            Cell(report->document, "Ix:"),
+            Cell(report->document, "Zx:"),
+            shown(ResultField::DeflectionMax),
+            shown(ResultField::StressMax),
+            shown(ResultField::DeflectionY),
+            Cell(report->document, std::string(LoadString(kStringReportLeftForce + offset))),
+            Cell(report->document, std::string(LoadString(kStringReportRightForce + offset))),
+            ToQString(LoadString(
+                (report->source.check->passes() ? kStringReportPasses : kStringReportFails) +
+                offset)),
+            QStringLiteral("Karvela " KARVELA_VERSION),
+        };
+        for (const QString& part : expected) {
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + text));
+        }
+        // Every page counts the pages: "Page 1 of n" up to "Page n of n".
+        const auto pages = int(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        for (int page = 1; page <= pages; ++page) {
+            const QString footer = ToQString(ReportPageText(page, pages, offset));
+            QVERIFY2(text.contains(footer), qPrintable(footer));
+        }
+        QVERIFY(RenderFirstPage(file.fileName(), path));
+        QVERIFY(QFile::exists(path + QStringLiteral(".png")));
+        QVERIFY(reporter.records.empty());
+    }
+
+    // Without results the report says why, where the numbers would be.
+    void withoutResultsThePdfGivesTheReason() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        BeamCase input = FullCase(0);
+        input.position = "7000";  // beyond the 6 m span
+        window->setBeamCase(input);
+        QVERIFY(!window->resultsPanel()->resultsShown());
+        const QString reason = window->resultsPanel()->readNoResults();
+        QVERIFY(!reason.isEmpty());
+
+        const auto report = GatherWindowReport(*window, {}, '.');
+        const QByteArray pdf = ReportPdf(report->document, report->artwork, 0, QLocale::c());
+        const QString path = QDir(QStringLiteral(KARVELA_TEST_OUTPUT_DIR))
+                                 .filePath(QStringLiteral("report-no-results.pdf"));
+        QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
+        file.close();
+        const QString text = PdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("No results: ") + reason.simplified()),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Force at x = 0")));
+        QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+    }
+
+    void thePaperFollowsTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::addRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << int(QPageSize::Letter);
+        QTest::addRow("fr_CA") << QLocale(QLocale::French, QLocale::Canada)
+                               << int(QPageSize::Letter);
+        QTest::addRow("es_MX") << QLocale(QLocale::Spanish, QLocale::Mexico)
+                               << int(QPageSize::Letter);
+        QTest::addRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                               << int(QPageSize::A4);
+        QTest::addRow("nl_NL") << QLocale(QLocale::Dutch, QLocale::Netherlands)
+                               << int(QPageSize::A4);
+        QTest::addRow("C") << QLocale::c() << int(QPageSize::A4);
+    }
+
+    void thePaperFollowsTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, paper);
+        QCOMPARE(int(ReportPageSize(locale).id()), paper);
+    }
+};
+
+KARVELA_GUI_TEST(ReportPainterTest);
+
+}  // namespace karvela::testing
+
+#include "report_painter_test.moc"
