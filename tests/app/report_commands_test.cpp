@@ -1,0 +1,198 @@
+// The report's commands on a real window: the title block asked first and remembered, the PDF
+// written where the user chose, a write that fails said so, Print Preview showing the pages.
+#include "app/report_commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "app/report_title_dialog.h"
+#include "gui_test_registry.h"
+#include "window_test_support.h"
+
+namespace karvela::testing {
+
+namespace {
+
+BeamCase SmallCase() {
+    BeamCase input;
+    input.support = Support::SimpleSimple;
+    input.length = "4000";
+    input.position = "2000";
+    input.loads[0] = {901, true, {"2000", "0", "10", "0"}};
+    input.section.mode = CrossSectionChoice::StandardProfile;
+    input.section.family = 0;
+    input.section.size = 8;
+    input.material = {0, "210", "235"};
+    input.force = units::ForceUnit::Large;
+    return input;
+}
+
+// Answers the next modal dialog: the title block dialog gets `project` typed and OK (or Cancel
+// when `accept` is false); remembers the names of the windows it saw.
+class DialogAnswer : public QObject {
+public:
+    DialogAnswer(QString project, bool accept) : project_(std::move(project)), accept_(accept) {
+        connect(&timer_, &QTimer::timeout, this, &DialogAnswer::answer);
+        timer_.start(20);
+    }
+    QStringList seen;
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return;
+        }
+        seen << modal->objectName();
+        if (modal->objectName() == QStringLiteral("frmReportTitle")) {
+            Retype(modal->findChild<QLineEdit*>(QStringLiteral("txtProject")), project_);
+            QTest::mouseClick(
+                modal->findChild<QPushButton*>(accept_ ? "cmdTitleOK" : "cmdTitleCancel"),
+                Qt::LeftButton);
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+                previewPages = widget->pageCount();
+            }
+            preview->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    }
+
+    QString project_;
+    bool accept_;
+    QTimer timer_;
+
+public:
+    int previewPages = -1;
+};
+
+}  // namespace
+
+class ReportCommandsTest : public GuardedWindowTest {
+    Q_OBJECT
+
+    struct Fixture {
+        RecordingReporter reporter;
+        std::filesystem::path folder = ScratchFolder();
+        std::unique_ptr<FrmKarvela> window;
+        QStringList messages;
+        ReportCommands* commands = nullptr;
+
+        Fixture() {
+            window = MakeWindow(TestEnvironment(&reporter, QLocale::c(), folder));
+            window->setBeamCase(SmallCase());
+            ReportContext context;
+            context.settingsFolder = folder;
+            context.reporter = &reporter;
+            context.locale = QLocale(QLocale::Dutch, QLocale::Netherlands);
+            context.showMessage = [this](const QString& text) { messages << text; };
+            commands = new ReportCommands(*window, context);
+        }
+    };
+
+private slots:
+    void exportAsksTheTitleWritesThePdfAndRemembersTheTitle() {
+        guard_.reset();  // the dialogs are answered here
+        Fixture f;
+        const QString chosen = QString::fromStdString((f.folder / "beam").string());
+        QString caption;
+        f.commands->setFileChooser([&](const QString& c, const QString&) {
+            caption = c;
+            return chosen;
+        });
+        {
+            DialogAnswer answer(QStringLiteral("Barn 12"), true);
+            f.commands->exportPdf();
+            QCOMPARE(answer.seen, QStringList{QStringLiteral("frmReportTitle")});
+        }
+        guard_ = std::make_unique<ModalGuard>();
+        QCOMPARE(caption, QStringLiteral("Export the report as PDF"));
+        QFile pdf(chosen + QStringLiteral(".pdf"));  // the extension is added
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+        QCOMPARE(LoadTitleBlock(f.folder, &f.reporter).project, std::string("Barn 12"));
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(f.reporter.records.empty());
+    }
+
+    void cancelInTheTitleDialogWritesNothing() {
+        guard_.reset();
+        Fixture f;
+        bool asked = false;
+        f.commands->setFileChooser([&](const QString&, const QString&) {
+            asked = true;
+            return QString::fromStdString((f.folder / "never.pdf").string());
+        });
+        {
+            DialogAnswer answer(QStringLiteral("Not kept"), false);
+            f.commands->exportPdf();
+        }
+        guard_ = std::make_unique<ModalGuard>();
+        QVERIFY(!asked);
+        QVERIFY(!std::filesystem::exists(f.folder / "never.pdf"));
+        QVERIFY(LoadTitleBlock(f.folder, &f.reporter).isEmpty());
+    }
+
+    // A place that cannot take the file: the user is told which file, and what stood there is
+    // kept (a folder of that name, a file's name used as a folder).
+    void aFailedWriteIsSaidAndKeepsWhatWasThere_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("folder at the path") << "folder";
+        QTest::addRow("parent is a file") << "parent";
+    }
+
+    void aFailedWriteIsSaidAndKeepsWhatWasThere() {
+        QFETCH(QString, kind);
+        Fixture f;
+        std::filesystem::path target;
+        if (kind == QStringLiteral("folder")) {
+            target = f.folder / "taken.pdf";
+            std::filesystem::create_directories(target / "inside");
+        } else {
+            std::ofstream(f.folder / "plain.txt") << "kept";
+            target = f.folder / "plain.txt" / "report.pdf";
+        }
+        QVERIFY(!f.commands->writePdf(target, {}));
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY(f.messages[0].startsWith(QStringLiteral("The file could not be written:")));
+        QVERIFY(f.messages[0].contains(QString::fromStdString(target.string())));
+        if (kind == QStringLiteral("folder")) {
+            QVERIFY(std::filesystem::is_directory(target / "inside"));
+        } else {
+            std::ifstream in(f.folder / "plain.txt");
+            std::string kept;
+            in >> kept;
+            QCOMPARE(kept, std::string("kept"));
+        }
+    }
+
+    void printPreviewShowsTheReportsPages() {
+        guard_.reset();
+        Fixture f;
+        int pages = -1;
+        {
+            DialogAnswer answer(QString(), true);
+            f.commands->printPreview();
+            pages = answer.previewPages;
+            QCOMPARE(answer.seen, (QStringList{QStringLiteral("frmReportTitle"),
+                                               QStringLiteral("frmPrintPreview")}));
+        }
+        guard_ = std::make_unique<ModalGuard>();
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    }
+};
+
+KARVELA_GUI_TEST(ReportCommandsTest);
+
+}  // namespace karvela::testing
+
+#include "report_commands_test.moc"
