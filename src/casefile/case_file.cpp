@@ -444,6 +444,13 @@ CaseFileRead ReadCaseFile(std::string_view text, const CaseFileContext& context)
         // The parser reads to the end before it finds what is missing.
         const bool atEnd = error.byte >= text.size();
         return Refused(atEnd ? CaseFileRefusal::Truncated : CaseFileRefusal::NotJson);
+    } catch (const json::out_of_range& error) {
+        // A number beyond a double's range: "number overflow parsing '1e999'".
+        const std::string_view what = error.what();
+        const auto start = what.find("] ");
+        return Refused(
+            CaseFileRefusal::BadField,
+            std::string(start == std::string_view::npos ? what : what.substr(start + 2)));
     }
     if (!caseObject.is_object() ||
         (!caseObject.contains("format") && !caseObject.contains("support"))) {

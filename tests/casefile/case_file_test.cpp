@@ -239,6 +239,8 @@ TEST(CaseFile, EveryKindOfBadFileIsRefusedWithItsReason) {
          CaseFileRefusal::BadField, "window.force"},
         {"length out of the window's range", edited([](json& f) { f["L"] = 1e308; }),
          CaseFileRefusal::BadField, "L: "},
+        {"number beyond a double", R"({"format": 1, "support": "CantFree", "L": 8.36e4444})",
+         CaseFileRefusal::BadField, "8.36e4444"},
         {"missing loads", edited([](json& f) { f.erase("loads"); }), CaseFileRefusal::BadField,
          "loads: missing"},
     };
