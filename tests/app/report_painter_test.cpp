@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -183,6 +184,57 @@ private slots:
                  qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Force at x = 0")));
         QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+    }
+
+    // On small paper the report takes more pages; each heading still stands on the page of its
+    // table, and every page counts the same total.
+    void smallPaperBreaksBetweenSections() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        window->setBeamCase(FullCase(0));
+        const auto report = GatherWindowReport(*window, {"Barn 12", "", "", ""}, '.');
+        QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+        const QString path = QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/report-a6.pdf");
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(96);
+            writer.setPageSize(QPageSize(QPageSize::A6));
+            writer.setPageMargins(QMarginsF(8, 8, 8, 8), QPageLayout::Millimeter);
+            QVERIFY(PaintReport(writer, report->document, report->artwork, 0));
+        }
+        // One text per page, split where pdftotext puts its form feeds.
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(60000));
+        const QStringList pages = QString::fromUtf8(process.readAllStandardOutput())
+                                      .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 5, qPrintable(QString::number(pages.size())));
+        const auto pageOf = [&pages](const QString& text) {
+            for (int page = 0; page < pages.size(); ++page) {
+                if (pages[page].contains(text)) {
+                    return page;
+                }
+            }
+            return -1;
+        };
+        for (int page = 0; page < pages.size(); ++page) {
+            QVERIFY(
+                pages[page].contains(ToQString(ReportPageText(page + 1, int(pages.size()), 0))));
+        }
+        const std::pair<const char*, const char*> keptTogether[] = {
+            {"Support reactions", "Force at x = 0:"},
+            {"Extremes along the beam", "Quantity"},
+            {"Design checks", "Stress:"},
+            {"Material\n", "Young's modulus:"},
+        };
+        for (const auto& [heading, row] : keptTogether) {
+            const int at = pageOf(QString::fromUtf8(heading));
+            QVERIFY2(at >= 0, heading);
+            QCOMPARE(pageOf(QString::fromUtf8(row)), at);
+        }
     }
 
     void thePaperFollowsTheLocale_data() {

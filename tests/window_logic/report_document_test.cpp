@@ -170,6 +170,40 @@ TEST(ReportDocument, AnExtremeAtAJumpNamesItsSide) {
     EXPECT_EQ(extremes->rows[0][2].find('('), std::string::npos);
 }
 
+// The reactions and extremes follow the unit system and force unit of the window, as the
+// diagrams window shows them: 5 kN is 1124 Lbf, 2 m is 78.74 in.
+TEST(ReportDocument, ReactionsAndPositionsFollowTheUnits) {
+    const Calculated c = MidspanForce();
+    struct Case {
+        units::UnitSystem system;
+        units::ForceUnit force;
+        const char* reaction;
+        const char* momentUnit;
+        const char* smallestShearAt;
+    };
+    const Case cases[] = {
+        {units::UnitSystem::SI, units::ForceUnit::Small, "5000 N", "N.mm", "2000 mm"},
+        {units::UnitSystem::SI, units::ForceUnit::Large, "5.00 kN", "kN.mm", "2000 mm"},
+        {units::UnitSystem::Imperial, units::ForceUnit::Small, "1124 Lbf", "Lbf.in", "78.74 in"},
+        {units::UnitSystem::Imperial, units::ForceUnit::Large, "1.12 kLbf", "kLbf.in", "78.74 in"},
+    };
+    for (const Case& row : cases) {
+        ReportSource source = SourceFor(c, 0);
+        source.system = row.system;
+        source.force = row.force;
+        const ReportDocument document = BuildReportDocument(source);
+        const ReportSection* reactions = Find(document, kStringReportReactions, 0);
+        ASSERT_NE(reactions, nullptr);
+        EXPECT_EQ(ValueOf(*reactions, "Force at x = L:"), row.reaction) << row.reaction;
+        const ReportSection* extremes = Find(document, kStringReportExtremes, 0);
+        ASSERT_NE(extremes, nullptr);
+        const std::string& moment = extremes->rows[2][1];
+        EXPECT_TRUE(moment.ends_with(std::string(" ") + row.momentUnit)) << moment;
+        EXPECT_EQ(extremes->rows[3][4],
+                  row.smallestShearAt);  // the smallest V: first reached just past the force
+    }
+}
+
 struct ReactionRowsCase {
     Support support;
     std::int16_t load;
