@@ -266,4 +266,17 @@ inline constexpr int kStringReportPasses = 2397;
 inline constexpr int kStringReportFails = 2398;
 inline constexpr int kStringReportPage = 2399;
 
+// Undo and redo: the menu captions with the step's name, and the names of the steps.
+inline constexpr int kStringUndoStep = 2350;  // "&Undo %1"
+inline constexpr int kStringRedoStep = 2351;  // "&Redo %1"
+inline constexpr int kStringStepLength = 2352;
+inline constexpr int kStringStepPosition = 2353;
+inline constexpr int kStringStepLoad = 2354;  // "Load %1"
+inline constexpr int kStringStepCrossSection = 2355;
+inline constexpr int kStringStepMaterial = 2356;
+inline constexpr int kStringStepUnits = 2357;
+inline constexpr int kStringStepSupportType = 2358;
+inline constexpr int kStringStepDeflectionLimit = 2359;
+inline constexpr int kStringStepSelfWeight = 2360;
+
 }  // namespace karvela
