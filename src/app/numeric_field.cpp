@@ -57,6 +57,14 @@ int TypedCharacter(const QKeyEvent& event) {
 
 }  // namespace
 
+bool IsWindowUndoKey(const QKeyEvent& event) {
+    const QKeyCombination combination = event.keyCombination();
+    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
 bool RefuseUntypedText(QLineEdit* box, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
@@ -101,6 +109,12 @@ NumericKeyFilter::NumericKeyFilter(QLineEdit* box, bool bPositive, char decimalS
 bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != box_) {
         return false;
+    }
+    // Left unaccepted, the override lets the key reach the window's undo and redo instead of the
+    // box's own, which would step back through this box's text alone.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsWindowUndoKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
     }
     if (RefuseUntypedText(box_, event)) {
         return true;

@@ -7,6 +7,7 @@
 #include "analysis/load_inputs.h"
 
 class QEvent;
+class QKeyEvent;
 class QLineEdit;
 
 namespace karvela {
@@ -19,6 +20,7 @@ TypedNumber ReadTypedNumber(const QString& text, char decimalSeparator);
 // applies the length limit and the character rules to each key before the box sees it. Keys that
 // produce no character (arrows, Delete, Home) pass untouched, as do Escape and Enter's window
 // handling; Ctrl+C, Ctrl+V and Ctrl+X count as the characters 3, 22 and 24 and are refused.
+// The undo and redo keys go past the box to the window's shortcuts.
 class NumericKeyFilter : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +37,10 @@ private:
     char decimalSeparator_;
     MessageSink tooLong_;
 };
+
+// Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y and the platform's own undo and redo keys: they belong to the
+// window's undo and redo from every control, a number box included.
+bool IsWindowUndoKey(const QKeyEvent& event);
 
 // Text that would reach a number box other than by a typed key: the platform's paste keys
 // (Shift+Insert), the middle button's selection paste, dropped text, the context menu's Paste and

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include "gui_test_registry.h"
 #include "window_test_support.h"
@@ -168,6 +169,49 @@ private slots:
         QCoreApplication::sendEvent(length, &context);
         QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
         QCOMPARE(length->text(), before);
+    }
+
+    void undoKeysPassTheBoxToTheWindow_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<int>("undone");
+        QTest::addColumn<int>("redone");
+        QTest::newRow("Ctrl+Z") << QKeyCombination(Qt::ControlModifier, Qt::Key_Z) << 1 << 0;
+        QTest::newRow("Ctrl+Shift+Z")
+            << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) << 0 << 1;
+        QTest::newRow("Ctrl+Y") << QKeyCombination(Qt::ControlModifier, Qt::Key_Y) << 0 << 1;
+        QTest::newRow("Ctrl+X stays refused")
+            << QKeyCombination(Qt::ControlModifier, Qt::Key_X) << 0 << 0;
+    }
+
+    // A box that has the focus lets the undo and redo keys through to its window's shortcuts, and
+    // its own undo, which would take back the box's typing alone, never runs.
+    void undoKeysPassTheBoxToTheWindow() {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(int, undone);
+        QFETCH(int, redone);
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        InstallNumericFilter(box, true, '.', {});
+        auto* undo = new QAction(&window);
+        undo->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Z));
+        auto* redo = new QAction(&window);
+        redo->setShortcuts({QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z),
+                            QKeySequence(Qt::ControlModifier | Qt::Key_Y)});
+        window.addActions({undo, redo});
+        int undoCount = 0;
+        int redoCount = 0;
+        connect(undo, &QAction::triggered, &window, [&undoCount] { ++undoCount; });
+        connect(redo, &QAction::triggered, &window, [&redoCount] { ++redoCount; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("12"));
+
+        QTest::keyClick(box, keys.key(), keys.keyboardModifiers());
+        QCOMPARE(undoCount, undone);
+        QCOMPARE(redoCount, redone);
+        QCOMPARE(box->text(), QStringLiteral("12"));
     }
 };
 
