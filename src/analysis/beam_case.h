@@ -60,6 +60,10 @@ struct BeamCase {
     units::UnitSystem system = units::UnitSystem::SI;
     units::ForceUnit force = units::ForceUnit::Small;
     int language = 0;  // position in the language list
+    // The design check's choices: n of the deflection limit L/n, and the profile's own weight
+    // added as a load.
+    double deflectionLimit = 300.0;
+    bool selfWeight = false;
     // The boxes hold base units (m, N, N.m, N/m, Pa, m^4, m^3) instead of the window's units: a
     // case read from the command-line tool's JSON, whose numbers must reach the calculation
     // unchanged.

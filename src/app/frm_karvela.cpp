@@ -5,10 +5,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QVBoxLayout>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -53,15 +55,27 @@ FrmKarvela::~FrmKarvela() = default;
 
 void FrmKarvela::buildControls() {
     const auto tooLong = [this](const QString& message) { showMessage(message); };
-    supportType_ = new SupportTypePanel(this);
-    crossSection_ = new CrossSectionPanel(environment_.decimalSeparator, tooLong, this);
-    material_ = new MaterialPanel(environment_.decimalSeparator, tooLong, this);
-    unitSelection_ = new UnitSelectionPanel(this);
-    loads_ = new LoadsPanel(environment_.decimalSeparator, tooLong, this);
-    resultsPanel_ = new ResultsPanel(this);
+    buildMenus();
+    // The frames keep their designed places, counted from the top of the area below the bar.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("framClient"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+    // The window is as large as the bar, at its height once styled, and the area below it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    supportType_ = new SupportTypePanel(client_);
+    crossSection_ = new CrossSectionPanel(environment_.decimalSeparator, tooLong, client_);
+    material_ = new MaterialPanel(environment_.decimalSeparator, tooLong, client_);
+    unitSelection_ = new UnitSelectionPanel(client_);
+    loads_ = new LoadsPanel(environment_.decimalSeparator, tooLong, client_);
+    resultsPanel_ = new ResultsPanel(client_);
     const MainWindowFrames frames = karvela::ArrangeMainWindow();
-    footer_ = new FooterPanel(frames.mailLeft, frames.wwwLeft, this);
-    buttons_ = new ButtonsPanel(this);
+    footer_ = new FooterPanel(frames.mailLeft, frames.wwwLeft, client_);
+    buttons_ = new ButtonsPanel(client_);
 }
 
 void FrmKarvela::configure() {
@@ -96,9 +110,6 @@ void FrmKarvela::connectControls() {
     connect(buttons_, &ButtonsPanel::showElasticLineClicked, this, &FrmKarvela::cmdShowEline_Click);
     connect(buttons_, &ButtonsPanel::copyReportClicked, this, &FrmKarvela::cmdCopyClipboard_Click);
     connect(buttons_, &ButtonsPanel::helpClicked, this, &FrmKarvela::cmdHelp_Click);
-    // F1 is where a desktop user looks for the manual first.
-    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
-    connect(helpKey, &QShortcut::activated, this, &FrmKarvela::cmdHelp_Click);
     connect(footer_, &FooterPanel::websiteClicked, this, &FrmKarvela::picWWW_Click);
     connect(footer_, &FooterPanel::mailClicked, this, &FrmKarvela::picMail_Click);
     connect(footer_, &FooterPanel::aboutRequested, this, &FrmKarvela::lblQuendal_Click);
@@ -112,6 +123,7 @@ void FrmKarvela::connectControls() {
     connect(loads_, &LoadsPanel::loadToggled, this, &FrmKarvela::loadToggled);
     connectDiagrams();
     connectCheck();
+    connectMenus();
 }
 
 // The window's loading: layout and colours, caption, pictures and lists, the stored inputs, the
@@ -129,6 +141,10 @@ void FrmKarvela::load() {
     ReapplyInputs();
     state_.FormLoaded = true;
     DoCalculations();
+    // Their owners take the window as it stands after its first recalculation.
+    connectCaseFiles();
+    connectUndo();
+    connectReport();
 }
 
 void FrmKarvela::ArrangeMainWindow() {
@@ -142,7 +158,11 @@ void FrmKarvela::ArrangeMainWindow() {
     footer_->setGeometry(TwipsGeometry(frames.footer));
     buttons_->setGeometry(TwipsGeometry(frames.buttons));
     buttons_->raise();  // the button band overlaps the footer's right end
-    setFixedSize(TwipsToPixels(frames.windowWidth), TwipsToPixels(ClientHeight(frames)));
+    const int width = TwipsToPixels(frames.windowWidth);
+    client_->setFixedSize(width, TwipsToPixels(ClientHeight(frames)));
+    const int barHeight = menuBar_->heightForWidth(width);
+    setFixedSize(width,
+                 client_->height() + (barHeight > 0 ? barHeight : menuBar_->sizeHint().height()));
 }
 
 void FrmKarvela::LoadResources() {
@@ -169,6 +189,9 @@ void FrmKarvela::showTexts() {
     resultsPanel_->showTexts(offset);
     footer_->showTexts(offset);
     buttons_->showTexts(offset);
+    showMenuTexts();
+    // The bar's height follows its captions; the window is placed with it before it shows.
+    layout()->activate();
     analysisTexts_ = AnalysisTextsFor(offset);
     FitCaptions(this);
 }

@@ -18,7 +18,12 @@
 #include "window_logic/cross_section_texts.h"
 #include "window_logic/load_selection.h"
 
+class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
+class QMenu;
+class QMenuBar;
 
 namespace karvela {
 
@@ -109,13 +114,26 @@ public:
     // True while the elastic-line window is open.
     bool bElineVisible = false;
 
+    // Case files (frm_karvela_case_file.cpp).
+    // Shows the case a file holds; a file that cannot be opened says why in a message and changes
+    // nothing. True when the case shows.
+    bool openCaseFile(const QString& path);
+
+    // Undo and redo (frm_karvela_undo.cpp).
+    // Forgets every step; the inputs shown become the first state.
+    void clearUndoHistory();
+
 signals:
     // One scan has run, whatever its outcome.
     void recalculated();
+    // Every caption has been set in the newly chosen language.
+    void languageChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
@@ -179,6 +197,9 @@ private:
     // The stored n and self-weight tick into the check area, before the first recalculation.
     void loadCheckSettings();
     void storeCheckSettings() const;
+    // Shows a case's n and self-weight tick in the check area and keeps them, without
+    // recalculating.
+    void showCheckChoices(double deflectionLimit, bool selfWeight);
     // The size the beam uses in Standard mode, none in the other modes.
     const ProfileSize* currentProfileSize() const;
     // N/m: M g of that size while the self-weight is ticked, else 0.
@@ -201,9 +222,23 @@ private:
     void lblQuendal_Click();
     void openLink(std::string_view address) const;
 
+    // The menu bar (frm_karvela_menus.cpp).
+    void buildMenus();
+    void connectMenus();
+    void showMenuTexts();
+
+    // Case files (frm_karvela_case_file.cpp).
+    void connectCaseFiles();
+    // Asks Save / Discard / Cancel when an open case file has changes; false when the user
+    // cancels (or saving fails), and the action that asked then stops.
+    bool maySaveChanges();
+
     // Units (frm_karvela_units.cpp).
     void unitSystemChosen(units::UnitSystem system);
     void forceUnitChosen(units::ForceUnit force);
+
+    // Undo and redo (frm_karvela_undo.cpp).
+    void connectUndo();
 
     // Settings and language (frm_karvela_settings.cpp).
     WindowSettings currentSettings() const;
@@ -211,6 +246,9 @@ private:
     void chooseLanguage(int index);
     void cboTaal_Click();
     void ShowResults(double scannedLength);
+
+    // The printed report (frm_karvela_report.cpp).
+    void connectReport();
 
     TypedNumber readNumber(const QString& text) const;
     std::array<SlotEntries, kSlotCount> readAllEntries() const;
@@ -245,6 +283,30 @@ private:
     // old units. They are held back and the switch recalculates once at its end.
     bool holdingCalculations_ = false;
 
+    // The menu bar, and below it the frames at their places.
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    QMenu* mnuFile_ = nullptr;
+    QMenu* mnuFileRecent_ = nullptr;
+    QMenu* mnuEdit_ = nullptr;
+    QMenu* mnuView_ = nullptr;
+    QMenu* mnuHelp_ = nullptr;
+    QAction* mnuFileNew_ = nullptr;
+    QAction* mnuFileOpen_ = nullptr;
+    QAction* mnuFileSave_ = nullptr;
+    QAction* mnuFileSaveAs_ = nullptr;
+    QAction* mnuFileExportPdf_ = nullptr;
+    QAction* mnuFilePrint_ = nullptr;
+    QAction* mnuFilePrintPreview_ = nullptr;
+    QAction* mnuFileExit_ = nullptr;
+    QAction* mnuEditUndo_ = nullptr;
+    QAction* mnuEditRedo_ = nullptr;
+    QAction* mnuEditCopyReport_ = nullptr;
+    QAction* mnuViewElasticLine_ = nullptr;
+    QAction* mnuViewDiagrams_ = nullptr;
+    QAction* mnuHelpContents_ = nullptr;
+    QAction* mnuHelpAbout_ = nullptr;
+
     SupportTypePanel* supportType_ = nullptr;
     CrossSectionPanel* crossSection_ = nullptr;
     CrossSectionValues cross_;
@@ -269,6 +331,12 @@ private:
     QPointer<SizeListWindow> frmSizeList_;
     double deflectionLimit_ = 300.0;  // n of the deflection limit L/n
     bool selfWeightTicked_ = false;
+
+    // Case files' state.
+
+    // Undo and redo's state.
+
+    // The printed report's state.
 };
 
 }  // namespace karvela

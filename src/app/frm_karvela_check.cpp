@@ -68,6 +68,17 @@ void FrmKarvela::loadCheckSettings() {
     checkPanel()->chooseSelfWeight(selfWeightTicked_);
 }
 
+void FrmKarvela::showCheckChoices(double deflectionLimit, bool selfWeight) {
+    // The area takes whole n only; a case written by hand may hold another number.
+    if (std::isfinite(deflectionLimit) && std::round(deflectionLimit) >= 1.0) {
+        deflectionLimit_ = std::round(deflectionLimit);
+    }
+    selfWeightTicked_ = selfWeight;
+    checkPanel()->chooseDeflectionLimit(deflectionLimit_);
+    checkPanel()->chooseSelfWeight(selfWeightTicked_);
+    storeCheckSettings();
+}
+
 void FrmKarvela::storeCheckSettings() const {
     ViewSettings changes;
     changes.SetInt(kDeflectionLimitKey, static_cast<int>(std::lround(deflectionLimit_)));

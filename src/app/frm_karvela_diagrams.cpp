@@ -1,7 +1,5 @@
 // The diagrams window as a companion of the main window: opened by its button or F3, given every
 // recalculation's results, blanked with the result labels, and told the language.
-#include <QShortcut>
-
 #include "app/buttons_panel.h"
 #include "app/diagrams_window.h"
 #include "app/frm_karvela.h"
@@ -16,8 +14,6 @@ FrmDiagrams* FrmKarvela::diagramsWindow() const {
 
 void FrmKarvela::connectDiagrams() {
     connect(buttons_, &ButtonsPanel::showDiagramsClicked, this, &FrmKarvela::cmdShowDiagrams_Click);
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F3), this);
-    connect(key, &QShortcut::activated, this, &FrmKarvela::cmdShowDiagrams_Click);
     connect(this, &FrmKarvela::recalculated, this, &FrmKarvela::DrawDiagrams);
 }
 

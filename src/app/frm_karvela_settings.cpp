@@ -55,6 +55,8 @@ BeamCase FrmKarvela::beamCase() const {
     input.system = system_;
     input.force = force_;
     input.language = footer_->languageIndex();
+    input.deflectionLimit = deflectionLimit_;
+    input.selfWeight = selfWeightTicked_;
     return input;
 }
 
@@ -113,6 +115,7 @@ void FrmKarvela::setBeamCase(const BeamCase& input) {
     }
     material_->showModulusText(QString::fromStdString(material.youngsModulus));
     material_->showStressText(QString::fromStdString(material.maxStress));
+    showCheckChoices(input.deflectionLimit, input.selfWeight);
 
     holdingCalculations_ = held;
     if (!held) {
@@ -140,6 +143,10 @@ bool FrmKarvela::WriteSettings() {
 }
 
 void FrmKarvela::closeEvent(QCloseEvent* event) {
+    if (!maySaveChanges()) {
+        event->ignore();
+        return;
+    }
     if (!settingsWritten_) {
         settingsWritten_ = true;
         WriteSettings();
@@ -186,6 +193,7 @@ void FrmKarvela::ApplyLanguage(const QString& language) {
     if (frmDiagrams_ != nullptr) {
         frmDiagrams_->SetLanguage(offset);
     }
+    emit languageChanged();
 }
 
 }  // namespace karvela

@@ -255,6 +255,8 @@ constexpr StringTableRow kRows[] = {
     {2273, "Double-click a size or press Enter to take it.",
      "Dubbelklik op een maat of druk op Enter om die te nemen."},
     {2274, "not calculated", "niet berekend"},
+
+    // The printed report (2275-2299).
     {2275, "No results: %1", "Geen resultaat: %1"},
     {2276, "Not checked: there are no results.", "Niet getoetst: er zijn geen resultaten."},
     {2277, "Diagrams", "Diagrammen"},
@@ -272,6 +274,30 @@ constexpr StringTableRow kRows[] = {
     {2288, "Print preview", "Afdrukvoorbeeld"},
     {2289, "The report could not be printed.", "Het rapport kon niet worden afgedrukt."},
     {2290, "Self-weight:", "Eigengewicht:"},
+
+    // The menu bar.
+    {2300, "&File", "&Bestand"},
+    {2301, "&Edit", "B&ewerken"},
+    {2302, "Vie&w", "Bee&ld"},
+    {2303, "&Help", "&Help"},
+    {2304, "&New", "&Nieuw"},
+    {2305, "&Open...", "&Openen..."},
+    {2306, "Open &Recent", "&Recent geopend"},
+    {2307, "&Save", "Op&slaan"},
+    {2308, "Save &As...", "Opslaan &als..."},
+    {2309, "&Export PDF...", "&PDF exporteren..."},
+    {2310, "&Print...", "Af&drukken..."},
+    {2311, "Print Pre&view", "Afdruk&voorbeeld"},
+    {2312, "E&xit", "Afsl&uiten"},
+    {2313, "&Undo", "&Ongedaan maken"},
+    {2314, "&Redo", "O&pnieuw"},
+    {2315, "&Copy report", "&Kopieer rapport"},
+    {2316, "&Elastic line", "&Elastische lijn"},
+    {2317, "&Diagrams", "&Diagrammen"},
+    {2318, "&Manual", "&Handleiding"},
+    {2319, "&About Karvela", "&Over Karvela"},
+
+    // Case files (2320-2349).
     {2320, "Karvela cases (*.karvela)", "Karvela-berekeningen (*.karvela)"},
     {2321, "Open Case", "Berekening openen"},
     {2322, "Save Case As", "Berekening opslaan als"},
@@ -314,6 +340,7 @@ constexpr StringTableRow kRows[] = {
     {2340, "No recent cases", "Geen recente berekeningen"},
     {2341, "Only a Karvela case (*.karvela) opens here.",
      "Alleen een Karvela-berekening (*.karvela) kan hier worden geopend."},
+
     // Undo and redo (2350-2369).
     {2350, "&Undo %1", "&Ongedaan maken: %1"},
     {2351, "&Redo %1", "O&pnieuw: %1"},
@@ -326,6 +353,8 @@ constexpr StringTableRow kRows[] = {
     {2358, "Support type", "Type oplegging"},
     {2359, "Deflection limit", "Doorbuigingsgrens"},
     {2360, "Self-weight", "Eigengewicht"},
+
+    // The printed report (2370-2399).
     {2370, "Beam calculation", "Balkberekening"},
     {2371, "Project:", "Project:"},
     {2372, "Part:", "Onderdeel:"},
@@ -356,6 +385,7 @@ constexpr StringTableRow kRows[] = {
     {2397, "Verdict: the beam passes every check.", "Oordeel: de balk voldoet aan elke toets."},
     {2398, "Verdict: the beam does not pass.", "Oordeel: de balk voldoet niet."},
     {2399, "Page %1 of %2", "Pagina %1 van %2"},
+
 };
 
 static_assert(std::ranges::is_sorted(kRows, {}, &StringTableRow::id) &&

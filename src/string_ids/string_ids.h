@@ -266,6 +266,30 @@ inline constexpr int kStringReportPasses = 2397;
 inline constexpr int kStringReportFails = 2398;
 inline constexpr int kStringReportPage = 2399;
 
+// The menu bar.
+inline constexpr int kStringMenuFile = 2300;
+inline constexpr int kStringMenuEdit = 2301;
+inline constexpr int kStringMenuView = 2302;
+inline constexpr int kStringMenuHelp = 2303;
+inline constexpr int kStringMenuNew = 2304;
+inline constexpr int kStringMenuOpen = 2305;
+inline constexpr int kStringMenuOpenRecent = 2306;
+inline constexpr int kStringMenuSave = 2307;
+inline constexpr int kStringMenuSaveAs = 2308;
+inline constexpr int kStringMenuExportPdf = 2309;
+inline constexpr int kStringMenuPrint = 2310;
+inline constexpr int kStringMenuPrintPreview = 2311;
+inline constexpr int kStringMenuExit = 2312;
+inline constexpr int kStringMenuUndo = 2313;
+inline constexpr int kStringMenuRedo = 2314;
+inline constexpr int kStringMenuCopyReport = 2315;
+inline constexpr int kStringMenuElasticLine = 2316;
+inline constexpr int kStringMenuDiagrams = 2317;
+inline constexpr int kStringMenuManual = 2318;
+inline constexpr int kStringMenuAbout = 2319;
+
+// Case files (2320-2349).
+
 // Undo and redo: the menu captions with the step's name, and the names of the steps.
 inline constexpr int kStringUndoStep = 2350;  // "&Undo %1"
 inline constexpr int kStringRedoStep = 2351;  // "&Redo %1"
@@ -278,5 +302,7 @@ inline constexpr int kStringStepUnits = 2357;
 inline constexpr int kStringStepSupportType = 2358;
 inline constexpr int kStringStepDeflectionLimit = 2359;
 inline constexpr int kStringStepSelfWeight = 2360;
+
+// The printed report (2370-2399).
 
 }  // namespace karvela
