@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,6 +66,20 @@ QAction* Action(const QWidget& window, const char* name) {
         qFatal("no action %s", name);
     }
     return action;
+}
+
+// The widget as it is drawn on a screen of the given density, children and all.
+QImage Render(QWidget& widget, qreal ratio) {
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget.render(&image);
+    return image;
+}
+
+void SaveOutput(const QImage& image, const QString& name) {
+    QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+    QVERIFY(image.save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/") + name));
 }
 
 }  // namespace
@@ -164,6 +180,32 @@ private slots:
 
         Action(*window, "mnuViewElasticLine")->trigger();
         QVERIFY(window->elasticLineWindow() != nullptr);
+    }
+
+    // Pictures to look at: the window's top with its bar, and each menu open, in both languages;
+    // the window also dark and at 2x.
+    void rendersTheBarAndItsMenus() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        for (const int language : {0, 1}) {
+            ChooseLanguage(*window, language);
+            const QString suffix = language == 0 ? QStringLiteral("en") : QStringLiteral("nl");
+            SaveOutput(Render(*window, 1.0), QStringLiteral("menu-window-%1.png").arg(suffix));
+            for (const char* name : {"mnuFile", "mnuEdit", "mnuView", "mnuHelp"}) {
+                auto* menu = Find<QMenu>(*window, QString::fromLatin1(name));
+                menu->popup(window->mapToGlobal(QPoint(0, 0)));
+                QTRY_VERIFY(menu->isVisible());
+                SaveOutput(Render(*menu, 1.0),
+                           QStringLiteral("menu-%1-%2.png").arg(QLatin1String(name), suffix));
+                menu->hide();
+            }
+        }
+        QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            dark.setColor(role, QColor(238, 238, 236));
+        }
+        window->setPalette(dark);
+        SaveOutput(Render(*window, 2.0), QStringLiteral("menu-window-dark@2x.png"));
     }
 
     void aboutNamesTheVersionAndTheLicence() {
