@@ -250,6 +250,13 @@ private:
     // The printed report (frm_karvela_report.cpp).
     void connectReport();
 
+public:
+    // Export PDF, Print and Print Preview; tests answer its file dialog.
+    class ReportCommands* reportCommands() const {
+        return reportCommands_;
+    }
+
+private:
     TypedNumber readNumber(const QString& text) const;
     std::array<SlotEntries, kSlotCount> readAllEntries() const;
     EntryUnits entryUnits() const;
@@ -337,6 +344,7 @@ private:
     // Undo and redo's state.
 
     // The printed report's state.
+    class ReportCommands* reportCommands_ = nullptr;
 };
 
 }  // namespace karvela
