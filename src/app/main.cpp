@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "app/frm_karvela.h"
+#include "app/report_export.h"
 #include "output/version_text.h"
 #include "persistence/error_log.h"
 
 namespace {
 
 constexpr const char* kUsage = R"(Usage: karvela [--quit-after-start] [FILE]
+       karvela --export-pdf CASE.karvela OUT.pdf
        karvela --help | --version
 
 Opens the Karvela window: deflection, slope and bending stress of a straight beam.
@@ -20,6 +22,10 @@ Opens the Karvela window: deflection, slope and bending stress of a straight bea
   FILE                a case file (.karvela); this version cannot open case files yet
                       (karvela-calc calculates them)
   --quit-after-start  start, then close at once as the Exit button does, storing the settings
+  --export-pdf CASE OUT
+                      write the printed report of the case file CASE to the PDF file OUT and
+                      end, without a window or a display; the stored settings are read, not
+                      written; status 0 when the PDF was written, 1 otherwise
   --help              show this text
   --version           show the version and the licence
 
@@ -59,6 +65,11 @@ int main(int argc, char** argv) {
         std::fputs(karvela::VersionText("karvela", karvela::kWindowLibraries).c_str(), stdout);
         return 0;
     }
+    // A report for a script is drawn without a window system, whatever the session has.
+    const bool exportPdf = HasArgument(argc, argv, "--export-pdf");
+    if (exportPdf && !HasArgument(argc, argv, "-platform")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     if (!HasWindowSystem(argc, argv)) {
         std::fputs("karvela: no display to open the window on (DISPLAY is not set)\n", stderr);
         return 1;
@@ -69,6 +80,17 @@ int main(int argc, char** argv) {
     bool quitAfterStart = false;
     QString caseFile;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (exportPdf) {
+        if (arguments.size() != 3 || arguments[0] != QLatin1String("--export-pdf")) {
+            std::fputs(
+                "karvela: --export-pdf takes a case file and the PDF to write: "
+                "karvela --export-pdf CASE.karvela OUT.pdf\n",
+                stderr);
+            return 1;
+        }
+        return karvela::ExportReportFromCommandLine(arguments[1], arguments[2],
+                                                    karvela::WindowEnvironment::FromSystem());
+    }
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--quit-after-start")) {
             quitAfterStart = true;

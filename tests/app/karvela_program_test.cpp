@@ -102,5 +102,61 @@ TEST(KarvelaProgram, InstalledItStoresTheSettingsInTheConfigurationFolder) {
     }
 }
 
+// `--export-pdf CASE OUT` as a script runs it: no display, an installed copy with the user's
+// stored settings, which it reads but does not write.
+class ExportPdf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bin = scratch.path() / "usr/bin";
+        fs::create_directories(bin);
+        fs::create_directories(scratch.path() / "usr/share/karvela/Help");
+        fs::copy_file(KARVELA_PATH, bin / "karvela");
+        home = scratch.path() / "home";
+        fs::create_directories(home);
+        std::ofstream(scratch.path() / "beam.karvela") << R"({
+  "support": "SimpleSimple", "E": 210000000000, "Ix": 8.356e-6, "Zx": 8.36e-5,
+  "L": 4.0, "Y": 2.0,
+  "loads": [{"case": 901, "a1": 2.0, "F1": 10000}, {"case": 907, "F1": 2000}]
+})";
+    }
+
+    ProgramRun Export(const std::string& casePath, const std::string& pdfPath) {
+        return RunProgram(bin / "karvela", "--export-pdf '" + casePath + "' '" + pdfPath + "'",
+                          "HOME='" + home.string() + "'");
+    }
+
+    TemporaryFolder scratch;
+    fs::path bin;
+    fs::path home;
+};
+
+// Whatever fails, the status is 1, standard error says why, and no PDF is left behind.
+TEST_F(ExportPdf, AFailureExitsWithOneAndSaysWhy) {
+    std::ofstream(scratch.path() / "broken.karvela") << R"({"support": "SimpleSim)";
+    std::ofstream(scratch.path() / "plain.txt") << "a file, not a folder";
+    const fs::path goodCase = scratch.path() / "beam.karvela";
+    struct Case {
+        const char* name;
+        fs::path casePath;
+        fs::path pdfPath;
+    };
+    const Case cases[] = {
+        {"truncated case", scratch.path() / "broken.karvela", scratch.path() / "a.pdf"},
+        {"missing case", scratch.path() / "none.karvela", scratch.path() / "b.pdf"},
+        {"output in a missing folder", goodCase, scratch.path() / "no/such/folder/c.pdf"},
+        {"output below a file", goodCase, scratch.path() / "plain.txt/d.pdf"},
+    };
+    for (const Case& row : cases) {
+        const ProgramRun run = Export(row.casePath.string(), row.pdfPath.string());
+        EXPECT_EQ(run.exitCode, 1) << row.name;
+        EXPECT_NE(run.err.find("karvela: "), std::string::npos) << row.name << ": " << run.err;
+        EXPECT_FALSE(fs::exists(row.pdfPath)) << row.name;
+    }
+    const ProgramRun missing = RunProgram(bin / "karvela", "--export-pdf only-one.karvela",
+                                          "HOME='" + home.string() + "'");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("--export-pdf"), std::string::npos) << missing.err;
+}
+
 }  // namespace
 }  // namespace karvela::testing
