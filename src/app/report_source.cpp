@@ -9,6 +9,7 @@
 #include "app/results_panel.h"
 #include "app/ui_text.h"
 #include "units/units.h"
+#include "window_logic/cross_section_texts.h"
 
 namespace karvela {
 
@@ -37,6 +38,22 @@ std::unique_ptr<WindowReport> GatherWindowReport(const FrmKarvela& window,
         case CrossSectionChoice::StandardProfile: {
             if (const ProfileSize* size = ProfileSizeAt(values.iProfileFamily, section.sizeRow())) {
                 source.massPerMetre = size->M;
+            }
+            const std::size_t row = static_cast<std::size_t>(section.sizeRow() + kFirstSizeRow);
+            if (section.sizeRow() >= 0 && row < values.strProfileRows.size()) {
+                const ProfileDimension shown[] = {ProfileDimension::Width, ProfileDimension::Depth,
+                                                  ProfileDimension::WebThickness,
+                                                  ProfileDimension::FlangeThickness};
+                const char* unit = source.system == units::UnitSystem::SI ? " mm" : " in";
+                for (std::size_t k = 0; k < std::size(shown); ++k) {
+                    const QString text =
+                        ToQString(ProfileDimensionText(values.strProfileRows[row], shown[k],
+                                                       source.system, decimalSeparator))
+                            .trimmed();
+                    if (!text.isEmpty()) {
+                        source.profileDimensions[k] = ToStdString(text) + unit;
+                    }
+                }
             }
             const auto families = ProfileFamilies();
             if (values.iProfileFamily >= 0 &&

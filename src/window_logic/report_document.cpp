@@ -123,8 +123,18 @@ ReportSection SectionOfBeam(const ReportSource& source, const ClipboardBlocks& b
     for (Row row : blocks.section) {
         // The clipboard's line for the second moment keeps its historical "Iy"; the paper names
         // it as the window does.
-        if (!row.empty() && row[0] == "Iy:") {
+        const bool inertia = !row.empty() && row[0] == "Iy:";
+        if (inertia) {
             row[0] = "Ix:";
+            // A profile's dimensions, which the clipboard leaves out, come before its Ix.
+            if (source.shown.crossSectionMode == ReportCrossSectionMode::StandardProfile) {
+                static constexpr const char* kNames[] = {"B:", "H:", "b:", "h:"};
+                for (std::size_t k = 0; k < source.profileDimensions.size(); ++k) {
+                    if (!source.profileDimensions[k].empty()) {
+                        section.rows.push_back({kNames[k], source.profileDimensions[k]});
+                    }
+                }
+            }
         }
         for (std::string& cell : row) {
             cell = PaperUnit(std::move(cell));

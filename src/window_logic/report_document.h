@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ struct ReportSource {
     double Ix = 0.0;                     // m^4
     double Zx = 0.0;                     // m^3
     std::optional<double> massPerMetre;  // kg/m, a standard profile that publishes it
+    // A standard profile's B, H, b and h as the panel shows them, with their unit ("82 mm");
+    // empty where the table has none.
+    std::array<std::string, 4> profileDimensions;
 
     // Results show in the window; otherwise `noResultsText` is the window's reason.
     bool resultsShown = false;

@@ -129,6 +129,7 @@ private slots:
             QStringLiteral("3500 kN.mm"),
             QStringLiteral("210 GPa"),
             QStringLiteral("235 MPa"),
+            QStringLiteral("H: ") + Cell(report->document, "H:"),
             Cell(report->document, "Ix:"),
             Cell(report->document, "Zx:"),
             shown(ResultField::DeflectionMax),

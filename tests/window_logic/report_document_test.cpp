@@ -68,6 +68,7 @@ ReportSource SourceFor(const Calculated& c, int languageOffset) {
     source.Ix = 869.3e-8;
     source.Zx = 108.7e-6;
     source.massPerMetre = 15.8;
+    source.profileDimensions = {"82 mm", "160 mm", "5 mm", ""};
     source.resultsShown = true;
     source.diagrams = &c.model;
     DesignLimits limits;
@@ -114,6 +115,9 @@ TEST(ReportDocument, HoldsInputsSectionAndResultsAsTheWindowShowsThem) {
     const ReportSection& section = document.sections[1];
     EXPECT_EQ(section.picture, ReportPicture::CrossSection);
     EXPECT_EQ(ValueOf(section, "Beam cross section:"), "IPE 160");
+    EXPECT_EQ(ValueOf(section, "B:"), "82 mm");
+    EXPECT_EQ(ValueOf(section, "b:"), "5 mm");
+    EXPECT_EQ(ValueOf(section, "h:"), "(missing)");  // the table has none
     EXPECT_EQ(ValueOf(section, "Ix:"), "869.3 cm⁴");
     EXPECT_EQ(ValueOf(section, "Zx:"), "108.7 cm³");
     EXPECT_EQ(ValueOf(section, "Mass per metre:"), "15.80 kg/m");
