@@ -157,6 +157,21 @@ private slots:
         QVERIFY(reporter.records.empty());
     }
 
+    // karvela --export-pdf never shows the window: a hidden window reports its results all the
+    // same.
+    void aWindowNeverShownReportsItsResults() {
+        RecordingReporter reporter;
+        FrmKarvela window(TestEnvironment(&reporter));
+        window.setBeamCase(FullCase(0));
+        QVERIFY(!window.isVisible());
+        const auto report = GatherWindowReport(window, {}, '.');
+        QVERIFY(report->source.resultsShown);
+        QVERIFY(report->source.diagrams != nullptr && report->source.diagrams->valid);
+        QVERIFY(report->source.check.has_value());
+        QCOMPARE(report->document.sections.back().picture, ReportPicture::Diagrams);
+        QVERIFY(ReportPdf(report->document, report->artwork, 0, QLocale::c()).startsWith("%PDF"));
+    }
+
     // Without results the report says why, where the numbers would be.
     void withoutResultsThePdfGivesTheReason() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
