@@ -14,6 +14,7 @@
 #include "cli/bad_input.h"
 #include "cli/case_input.h"
 #include "cli/window_fields.h"
+#include "design/self_weight.h"
 #include "sections/profile_tables.h"
 #include "sections/shape_catalogue.h"
 #include "units/number_format.h"
@@ -148,6 +149,17 @@ json CheckOf(const BeamCase& input, char decimalSeparator) {
     if (stress > 0.0 && std::isfinite(stress)) {
         check["sigmaAllow"] = stress;
     }
+    if (input.deflectionLimit > 0.0 && std::isfinite(input.deflectionLimit)) {
+        check["deflectionLimit"] = input.deflectionLimit;
+    }
+    // The window adds the weight only of a profile size that has a mass; karvela-calc refuses it
+    // for anything else.
+    if (input.selfWeight && input.section.mode == CrossSectionChoice::StandardProfile) {
+        const ProfileSize* size = ProfileSizeAt(input.section.family, input.section.size);
+        if (size != nullptr && SelfWeightOf(*size)) {
+            check["selfWeight"] = true;
+        }
+    }
     return check;
 }
 
@@ -186,6 +198,7 @@ cli::WindowFields FieldsOf(const BeamCase& input, const CaseFileContext& context
     }
     fields.youngsModulus = material.youngsModulus;
     fields.maxStress = material.maxStress;
+    fields.selfWeight = input.selfWeight;
     return fields;
 }
 
@@ -247,6 +260,10 @@ void CaseOpener::SubstituteMissingProfile() {
     const double Ix = *fields_.profileIx;
     const double Zx = *fields_.profileZx;
     *section = {{"Ix", Ix}, {"e", Zx != 0.0 ? Ix / Zx : 0.0}};
+    // Without the size there is no mass per metre to add; the tick itself stays.
+    if (auto check = caseObject_.find("check"); check != caseObject_.end() && check->is_object()) {
+        check->erase("selfWeight");
+    }
     fields_.mode = CrossSectionChoice::FixedValues;
     fields_.ix.clear();
     fields_.e.clear();
@@ -403,6 +420,10 @@ CaseFileRead CaseOpener::Open() {
     ShowSection(checked, input);
     ShowNumbers(input);
     ShowMaterial(input);
+    if (checked.check && checked.check->limits.deflectionLimit > 0.0) {
+        input.deflectionLimit = checked.check->limits.deflectionLimit;
+    }
+    input.selfWeight = hasWindow_ ? fields_.selfWeight : checked.check && checked.check->selfWeight;
     read.notes = std::move(notes_);
     return read;
 }

@@ -49,6 +49,9 @@ BeamCase FullCase(CrossSectionChoice mode, units::UnitSystem system, units::Forc
     }
     input.system = system;
     input.force = force;
+    input.deflectionLimit = 250.0;
+    // The tick is kept in every mode; only a profile size carries a weight.
+    input.selfWeight = mode != CrossSectionChoice::FixedValues;
     return input;
 }
 

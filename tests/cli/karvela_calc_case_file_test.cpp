@@ -35,6 +35,7 @@ BeamCase WindowCase(CrossSectionChoice mode, units::UnitSystem system, units::Fo
     input.loads[2] = {808, true, {"100", "3000", "1,5", "4,25"}};
     input.system = system;
     input.force = force;
+    input.deflectionLimit = 250.0;
     return input;
 }
 
@@ -61,6 +62,8 @@ TEST(KarvelaCalcCaseFile, ASavedCaseAnswersWhatTheWindowCalculates) {
                 // The material's maximum stress is the window's allowed stress.
                 EXPECT_EQ(answer["utilisation"]["stress"].get<double>(),
                           shown.dblStressMax / (235.0 * UnitsOf(window).stress));
+                // And the window's n of L/n, not halved for a propped cantilever.
+                EXPECT_EQ(answer["limitRatio"].get<double>(), 250.0);
             }
         }
     }
