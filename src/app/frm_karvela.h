@@ -8,6 +8,7 @@
 #include "analysis/load_inputs.h"
 #include "app/cross_section_panel.h"
 #include "app/window_environment.h"
+#include "casefile/case_file.h"
 #include "design/design_check.h"
 #include "i18n/string_table.h"
 #include "materials/material_file.h"
@@ -118,6 +119,10 @@ public:
     // Shows the case a file holds; a file that cannot be opened says why in a message and changes
     // nothing. True when the case shows.
     bool openCaseFile(const QString& path);
+    // The open case file's absolute path, empty while none is open.
+    const QString& caseFilePath() const { return caseFilePath_; }
+    // True while a case file is open and the inputs differ from what it holds.
+    bool caseChanged() const;
 
     // Undo and redo (frm_karvela_undo.cpp).
     // Forgets every step; the inputs shown become the first state.
@@ -232,6 +237,28 @@ private:
     // Asks Save / Discard / Cancel when an open case file has changes; false when the user
     // cancels (or saving fails), and the action that asked then stops.
     bool maySaveChanges();
+    // What a case file names the window's lists by, and the user's number format.
+    CaseFileContext caseFileContext() const;
+    // The inputs as a case holds them: without the language.
+    BeamCase comparableCase() const;
+    // After each recalculation: the title's mark follows the inputs.
+    void noteCaseChange();
+    void showCaseTitle();
+    // The file's case, or nothing after a message saying why it cannot be shown.
+    std::optional<CaseFileRead> readCaseFile(const QString& path);
+    void showOpenedCase(const QString& path, const CaseFileRead& read);
+    // Open from the window's commands: the file is checked, then changes are asked about.
+    bool openCaseAsked(const QString& path);
+    // Qt's file dialog for opening or saving; empty when cancelled.
+    QString chooseCaseFile(bool saving);
+    void newCase();
+    void openCaseDialog();
+    bool saveCase();
+    bool saveCaseAs();
+    bool writeCaseFile(const QString& path);
+    void rememberRecentCase(const QString& path);
+    void forgetRecentCase(const QString& path);
+    void showRecentCases();
 
     // Units (frm_karvela_units.cpp).
     void unitSystemChosen(units::UnitSystem system);
@@ -340,6 +367,10 @@ private:
     bool selfWeightTicked_ = false;
 
     // Case files' state.
+    QString caseFilePath_;
+    BeamCase savedCase_;  // as comparableCase() gives it
+    bool caseChangedShown_ = false;
+    std::vector<std::string> recentCases_;  // newest first
 
     // Undo and redo's state.
 

@@ -1,27 +1,356 @@
-// Case files: a beam saved to a file and opened again.
+// Case files: a beam saved to a file and opened again, the window's title while one is open, the
+// recent list, and a file dropped on the window.
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 
+#include "app/cross_section_panel.h"
+#include "app/footer_panel.h"
 #include "app/frm_karvela.h"
+#include "app/material_panel.h"
+#include "app/ui_text.h"
+#include "casefile/case_file.h"
+#include "casefile/case_file_disk.h"
+#include "casefile/recent_cases.h"
+#include "cli/window_fields.h"
+#include "persistence/settings_text.h"
+#include "persistence/view_settings.h"
+#include "window_logic/main_window_layout.h"
 
 namespace karvela {
+namespace {
 
-void FrmKarvela::connectCaseFiles() {}
+constexpr const char* kCaseSuffix = ".karvela";
 
-bool FrmKarvela::openCaseFile(const QString& /*path*/) {
-    return false;
+bool IsCaseFileName(const QString& path) {
+    return path.endsWith(QLatin1String(kCaseSuffix), Qt::CaseInsensitive);
 }
 
-bool FrmKarvela::maySaveChanges() {
+// The first local file among dropped URLs; empty when there is none.
+QString DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls()) {
+        return {};
+    }
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+std::filesystem::path PathOf(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
+}  // namespace
+
+void FrmKarvela::connectCaseFiles() {
+    setAcceptDrops(true);
+    connect(mnuFileNew_, &QAction::triggered, this, &FrmKarvela::newCase);
+    connect(mnuFileOpen_, &QAction::triggered, this, &FrmKarvela::openCaseDialog);
+    connect(mnuFileSave_, &QAction::triggered, this, &FrmKarvela::saveCase);
+    connect(mnuFileSaveAs_, &QAction::triggered, this, &FrmKarvela::saveCaseAs);
+    connect(this, &FrmKarvela::recalculated, this, &FrmKarvela::noteCaseChange);
+    connect(this, &FrmKarvela::languageChanged, this, &FrmKarvela::showRecentCases);
+    recentCases_ =
+        ReadRecentCases(LoadViewSettings(environment_.files.settingsFolder, environment_.reporter));
+    showRecentCases();
+    showCaseTitle();
+}
+
+CaseFileContext FrmKarvela::caseFileContext() const {
+    CaseFileContext context;
+    context.decimalSeparator = environment_.decimalSeparator;
+    for (const MaterialListEntry& entry : materials_.list.entries) {
+        context.materialEntries.push_back(entry.line < 0 ? std::string() : entry.text);
+    }
+    return context;
+}
+
+BeamCase FrmKarvela::comparableCase() const {
+    BeamCase input = beamCase();
+    input.language = 0;
+    return input;
+}
+
+bool FrmKarvela::caseChanged() const {
+    return !caseFilePath_.isEmpty() && comparableCase() != savedCase_;
+}
+
+void FrmKarvela::noteCaseChange() {
+    const bool changed = caseChanged();
+    if (changed != caseChangedShown_) {
+        caseChangedShown_ = changed;
+        showCaseTitle();
+    }
+}
+
+void FrmKarvela::showCaseTitle() {
+    const QString caption = QString::fromStdString(MainWindowCaption(KARVELA_VERSION));
+    if (caseFilePath_.isEmpty()) {
+        setWindowTitle(caption);
+        return;
+    }
+    setWindowTitle(QFileInfo(caseFilePath_).fileName() +
+                   (caseChangedShown_ ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") +
+                   caption);
+}
+
+// Reads and checks the file; the reason in a message and nothing when it cannot be shown.
+std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path) {
+    std::string bytes;
+    const CaseFileDiskRead disk = ReadCaseFileBytes(PathOf(path), bytes);
+    const auto refuse = [this, &path](const QString& reason) {
+        showMessage(
+            UiText(kStringCaseNotOpened + languageOffset_).arg(QFileInfo(path).fileName(), reason));
+        return std::nullopt;
+    };
+    switch (disk) {
+        case CaseFileDiskRead::Read:
+            break;
+        case CaseFileDiskRead::Absent:
+            if (std::find(recentCases_.begin(), recentCases_.end(), path.toStdString()) !=
+                recentCases_.end()) {
+                forgetRecentCase(path);
+                showMessage(UiText(kStringCaseFileGone + languageOffset_).arg(path));
+                return std::nullopt;
+            }
+            return refuse(UiText(kStringCaseFileUnreadable + languageOffset_));
+        case CaseFileDiskRead::TooLarge:
+            return refuse(UiText(kStringCaseFileTooLarge + languageOffset_));
+        case CaseFileDiskRead::Unreadable:
+            return refuse(UiText(kStringCaseFileUnreadable + languageOffset_));
+    }
+    CaseFileRead read = ReadCaseFile(bytes, caseFileContext());
+    const int offset = languageOffset_;
+    switch (read.refusal) {
+        case CaseFileRefusal::None:
+            return read;
+        case CaseFileRefusal::Empty:
+            return refuse(UiText(kStringCaseFileEmpty + offset));
+        case CaseFileRefusal::NotJson:
+            return refuse(UiText(kStringCaseFileNotJson + offset));
+        case CaseFileRefusal::Truncated:
+            return refuse(UiText(kStringCaseFileTruncated + offset));
+        case CaseFileRefusal::NotACase:
+            return refuse(UiText(kStringCaseFileForeign + offset));
+        case CaseFileRefusal::Newer:
+            return refuse(UiText(kStringCaseFileNewer + offset)
+                              .arg(QString::fromStdString(read.detail))
+                              .arg(cli::kCaseFileFormat));
+        case CaseFileRefusal::BadField:
+            break;
+    }
+    return refuse(
+        UiText(kStringCaseFileBadField + offset).arg(QString::fromStdString(read.detail)));
+}
+
+void FrmKarvela::showOpenedCase(const QString& path, const CaseFileRead& read) {
+    BeamCase input = read.input;
+    input.language = footer_->languageIndex();
+    setBeamCase(input);
+    caseFilePath_ = QFileInfo(path).absoluteFilePath();
+    savedCase_ = comparableCase();
+    caseChangedShown_ = false;
+    showCaseTitle();
+    rememberRecentCase(caseFilePath_);
+    clearUndoHistory();
+    for (const CaseFileNote& note : read.notes) {
+        const int id = note.kind == CaseFileNoteKind::MissingMaterial ? kStringCaseMaterialMissing
+                                                                      : kStringCaseProfileMissing;
+        showMessage(UiText(id + languageOffset_).arg(QString::fromStdString(note.name)));
+    }
+}
+
+bool FrmKarvela::openCaseFile(const QString& path) {
+    const std::optional<CaseFileRead> read = readCaseFile(path);
+    if (!read) {
+        return false;
+    }
+    showOpenedCase(path, *read);
     return true;
 }
 
+// Opening from the window: the file is checked first, so a bad one asks nothing and changes
+// nothing; the changes of the open case are asked about before they are replaced.
+bool FrmKarvela::openCaseAsked(const QString& path) {
+    const std::optional<CaseFileRead> read = readCaseFile(path);
+    if (!read || !maySaveChanges()) {
+        return false;
+    }
+    showOpenedCase(path, *read);
+    return true;
+}
+
+QString FrmKarvela::chooseCaseFile(bool saving) {
+    QFileDialog dialog(
+        this, UiText((saving ? kStringSaveCaseCaption : kStringOpenCaseCaption) + languageOffset_));
+    dialog.setObjectName(saving ? QStringLiteral("dlgSaveCase") : QStringLiteral("dlgOpenCase"));
+    // Qt's own dialog on every platform, so the window's tests can answer it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(UiText(kStringCaseFileFilter + languageOffset_));
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!caseFilePath_.isEmpty()) {
+        dialog.setDirectory(QFileInfo(caseFilePath_).absolutePath());
+        if (saving) {
+            dialog.selectFile(QFileInfo(caseFilePath_).fileName());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    QString path = dialog.selectedFiles().constFirst();
+    if (saving && !IsCaseFileName(path)) {
+        path += QLatin1String(kCaseSuffix);
+    }
+    return path;
+}
+
+void FrmKarvela::openCaseDialog() {
+    const QString path = chooseCaseFile(false);
+    if (!path.isEmpty()) {
+        openCaseAsked(path);
+    }
+}
+
+void FrmKarvela::newCase() {
+    if (!maySaveChanges()) {
+        return;
+    }
+    SettingsContext context;
+    context.decimalSeparator = environment_.decimalSeparator;
+    context.standardProfileCount = crossSection_->familyCount();
+    context.materialCount = material_->entryCount();
+    BeamCase input = StoredCase(ReadSettingsText("", context, nullptr), BeamCase{});
+    input.language = footer_->languageIndex();
+    setBeamCase(input);
+    caseFilePath_.clear();
+    caseChangedShown_ = false;
+    showCaseTitle();
+    clearUndoHistory();
+}
+
+bool FrmKarvela::writeCaseFile(const QString& path) {
+    const BeamCase input = beamCase();
+    if (!WriteCaseFileBytes(PathOf(path), CaseFileText(input, caseFileContext()),
+                            environment_.reporter)) {
+        showMessage(UiText(kStringCaseNotSaved + languageOffset_).arg(path));
+        return false;
+    }
+    caseFilePath_ = QFileInfo(path).absoluteFilePath();
+    savedCase_ = comparableCase();
+    caseChangedShown_ = false;
+    showCaseTitle();
+    rememberRecentCase(caseFilePath_);
+    return true;
+}
+
+bool FrmKarvela::saveCase() {
+    return caseFilePath_.isEmpty() ? saveCaseAs() : writeCaseFile(caseFilePath_);
+}
+
+bool FrmKarvela::saveCaseAs() {
+    const QString path = chooseCaseFile(true);
+    return !path.isEmpty() && writeCaseFile(path);
+}
+
+bool FrmKarvela::maySaveChanges() {
+    if (!caseChanged()) {
+        return true;
+    }
+    const int offset = languageOffset_;
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Karvela"),
+        UiText(kStringSaveChangesQuestion + offset).arg(QFileInfo(caseFilePath_).fileName()),
+        QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("msgSaveChanges"));
+    QPushButton* save = box.addButton(UiText(kStringSaveButton + offset), QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("cmdCaseSave"));
+    QPushButton* discard =
+        box.addButton(UiText(kStringDiscardButton + offset), QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("cmdCaseDiscard"));
+    QPushButton* cancel =
+        box.addButton(UiText(kStringCancelButton + offset), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCaseCancel"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return saveCase();
+    }
+    return box.clickedButton() == discard;
+}
+
+void FrmKarvela::rememberRecentCase(const QString& path) {
+    recentCases_ = WithRecentCase(std::move(recentCases_), path.toStdString());
+    StoreViewSettings(environment_.files.settingsFolder, RecentCaseSettings(recentCases_),
+                      environment_.reporter);
+    showRecentCases();
+}
+
+void FrmKarvela::forgetRecentCase(const QString& path) {
+    recentCases_ = WithoutRecentCase(std::move(recentCases_), path.toStdString());
+    StoreViewSettings(environment_.files.settingsFolder, RecentCaseSettings(recentCases_),
+                      environment_.reporter);
+    showRecentCases();
+}
+
+void FrmKarvela::showRecentCases() {
+    mnuFileRecent_->clear();
+    if (recentCases_.empty()) {
+        QAction* none = mnuFileRecent_->addAction(UiText(kStringNoRecentCases + languageOffset_));
+        none->setObjectName(QStringLiteral("mnuFileRecentNone"));
+        none->setEnabled(false);
+        return;
+    }
+    int number = 0;
+    for (const std::string& recent : recentCases_) {
+        const QString path = QString::fromStdString(recent);
+        ++number;
+        // "&1 beam.karvela": the number is the access key; an "&" in a name is shown as it is.
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = mnuFileRecent_->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
+        action->setObjectName(QStringLiteral("mnuFileRecent%1").arg(number));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { openCaseAsked(path); });
+    }
+}
+
 void FrmKarvela::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
     QWidget::dragEnterEvent(event);
 }
 
 void FrmKarvela::dropEvent(QDropEvent* event) {
-    QWidget::dropEvent(event);
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        QWidget::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: a question or message must not run inside the drag.
+    QTimer::singleShot(0, this, [this, path] {
+        if (IsCaseFileName(path)) {
+            openCaseAsked(path);
+        } else {
+            showMessage(UiText(kStringDropOnlyCaseFiles + languageOffset_));
+        }
+    });
 }
 
 }  // namespace karvela

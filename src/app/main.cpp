@@ -19,8 +19,8 @@ constexpr const char* kUsage = R"(Usage: karvela [--quit-after-start] [FILE]
 
 Opens the Karvela window: deflection, slope and bending stress of a straight beam.
 
-  FILE                a case file (.karvela); this version cannot open case files yet
-                      (karvela-calc calculates them)
+  FILE                a case file (.karvela) to open in the window; one that cannot be
+                      opened says why and leaves the window as it starts
   --quit-after-start  start, then close at once as the Exit button does, storing the settings
   --export-pdf CASE OUT
                       write the printed report of the case file CASE to the PDF file OUT and
@@ -102,11 +102,6 @@ int main(int argc, char** argv) {
             caseFile = argument;
         }
     }
-    if (!caseFile.isEmpty()) {
-        std::fprintf(stderr, "karvela: %s: this version cannot open case files yet\n",
-                     caseFile.toLocal8Bit().constData());
-    }
-
     karvela::WindowEnvironment environment = karvela::WindowEnvironment::FromSystem();
     karvela::WriteErrorLog errorLog(environment.documentsFolder);
     environment.reporter = &errorLog;
@@ -122,6 +117,10 @@ int main(int argc, char** argv) {
     karvela::FrmKarvela window(environment);
     shown = &window;
     window.show();
+    if (!caseFile.isEmpty()) {
+        // Once the window shows, so a message about a bad file has the window to stand on.
+        QTimer::singleShot(0, &window, [&window, caseFile] { window.openCaseFile(caseFile); });
+    }
     if (quitAfterStart) {
         // Once the window has been shown, it closes as through its Exit button.
         QTimer::singleShot(0, &window, &QWidget::close);

@@ -158,5 +158,27 @@ TEST_F(ExportPdf, AFailureExitsWithOneAndSaysWhy) {
     EXPECT_NE(missing.err.find("--export-pdf"), std::string::npos) << missing.err;
 }
 
+// `karvela FILE` opens the case before it closes: the case file is then first in the recent list
+// the window keeps in its view settings.
+TEST(KarvelaProgram, OpensTheCaseFileGivenOnTheCommandLine) {
+    TemporaryFolder scratch;
+    const fs::path bin = scratch.path() / "usr/bin";
+    fs::create_directories(bin);
+    fs::create_directories(scratch.path() / "usr/share/karvela/Help");
+    fs::copy_file(KARVELA_PATH, bin / "karvela");
+    const fs::path home = scratch.path() / "home";
+    fs::create_directories(home);
+    const fs::path beam = scratch.path() / "beam.karvela";
+    std::ofstream(beam) << R"({"format": 1, "support": "CantFree", "E": 2.1e11, "Ix": 1e-5,
+        "Zx": 1e-4, "L": 2.5, "Y": 2.5, "loads": [{"case": 701, "F1": 1000}]})";
+
+    const ProgramRun run = RunProgram(bin / "karvela", "--quit-after-start '" + beam.string() + "'",
+                                      "QT_QPA_PLATFORM=offscreen HOME='" + home.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("karvela:"), std::string::npos) << run.err;
+    const std::string view = ReadWhole(home / ".config/karvela/ViewSettings.txt");
+    EXPECT_NE(view.find("recent1=" + beam.string()), std::string::npos) << view;
+}
+
 }  // namespace
 }  // namespace karvela::testing

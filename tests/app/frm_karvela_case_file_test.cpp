@@ -1,0 +1,410 @@
+// Case files on the real window: File > New, Open..., Open Recent, Save and Save As through their
+// menu actions and Qt's own file dialog, the title's mark, the Save / Discard / Cancel question,
+// bad files that change nothing, and a file dropped on the window.
+#include <QAction>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <fstream>
+
+#include "casefile/case_file.h"
+#include "gui_test_registry.h"
+#include "persistence/view_settings.h"
+#include "window_test_support.h"
+
+namespace karvela::testing {
+
+namespace {
+
+// Every input away from the first start's, in the window's (C locale) number format.
+BeamCase FullCase(CrossSectionChoice mode) {
+    BeamCase input;
+    input.support = Support::CantSimple;
+    input.length = "6000.5";
+    input.position = "1234";
+    input.loads[0] = {801, true, {"1500", "0", "12.5", "0"}};
+    input.loads[1] = {807, true, {"2000", "1500", "2.75", "0"}};
+    input.loads[2] = {808, true, {"100", "3000", "1.5", "4.25"}};
+    input.section.mode = mode;
+    input.section.shape = 9;
+    input.section.dims = {"80", "120", "60", "100"};
+    input.section.ixFixed = "1234.5";
+    input.section.eFixed = "45.5";
+    input.section.family = 2;
+    input.section.size = 6;
+    input.material = {3, "70.3", "193"};
+    input.system = mode == CrossSectionChoice::FixedValues ? units::UnitSystem::Imperial
+                                                           : units::UnitSystem::SI;
+    input.force = units::ForceUnit::Large;
+    input.deflectionLimit = 250.0;
+    input.selfWeight = mode == CrossSectionChoice::StandardProfile;
+    return input;
+}
+
+BeamCase WithoutLanguage(BeamCase input) {
+    input.language = 0;
+    return input;
+}
+
+QString QPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+QAction* Action(const QWidget& window, const char* name) {
+    auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+    if (action == nullptr) {
+        qWarning("no action named %s", name);
+    }
+    return action;
+}
+
+// Answers the modal windows of one step as a user would: the file dialog gets `file`, the
+// Save / Discard / Cancel question the button named `answer`, a message is read and closed.
+class Answers : public QObject {
+public:
+    Answers() {
+        connect(&timer_, &QTimer::timeout, this, &Answers::answer);
+        timer_.start(5);
+    }
+    QString file;
+    QString answerButton;  // cmdCaseSave, cmdCaseDiscard or cmdCaseCancel
+    QStringList seen;      // the modal windows' names, a message by its text
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            seen << dialog->objectName();
+            if (file.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog takes the selection there
+        } else if (modal->objectName() == QStringLiteral("msgSaveChanges")) {
+            seen << modal->objectName();
+            QTest::mouseClick(modal->findChild<QPushButton*>(answerButton), Qt::LeftButton);
+        } else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblMsgBox"))) {
+            seen << label->text();
+            qobject_cast<QDialog*>(modal)->accept();
+        } else {
+            seen << modal->objectName();
+            modal->close();
+        }
+    }
+    QTimer timer_;
+};
+
+}  // namespace
+
+class CaseFileWindowTest : public GuardedWindowTest {
+    Q_OBJECT
+
+    struct Fixture {
+        RecordingReporter reporter;
+        std::filesystem::path folder = ScratchFolder();
+        std::unique_ptr<FrmKarvela> window;
+        Fixture() { window = MakeWindow(TestEnvironment(&reporter, QLocale::c(), folder)); }
+        QString file(const char* name) const { return QPath(folder / name); }
+    };
+
+    // Runs `step` with the modal windows answered; what they showed comes back.
+    template <typename Step>
+    QStringList answered(Answers& answers, Step step) {
+        guard_.reset();
+        step();
+        QCoreApplication::processEvents();
+        guard_ = std::make_unique<ModalGuard>();
+        return answers.seen;
+    }
+
+    void saveAs(Fixture& f, const QString& path) {
+        Answers answers;
+        answers.file = path;
+        QCOMPARE(answered(answers, [&] { Action(*f.window, "mnuFileSaveAs")->trigger(); }),
+                 QStringList{QStringLiteral("dlgSaveCase")});
+    }
+
+private slots:
+    void everyKindOfBadFileChangesNothingAndSaysWhy_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        const BeamCase saved = FullCase(CrossSectionChoice::UserDefined);
+        const std::string good = CaseFileText(saved, {{}, '.'});
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("the file is empty.");
+        QTest::newRow("not JSON") << QByteArray("HEA 200, 6 m\n")
+                                  << QStringLiteral("the file is damaged or is no case file");
+        QTest::newRow("cut short") << QByteArray::fromStdString(good.substr(0, good.size() / 3))
+                                   << QStringLiteral("the file is cut short");
+        QTest::newRow("foreign") << QByteArray(R"({"name": "beam", "version": 3})")
+                                 << QStringLiteral("the file holds JSON, but no Karvela case.");
+        std::string newer = good;
+        newer.replace(newer.find("\"format\": 1"), 11, "\"format\": 7");
+        QTest::newRow("newer") << QByteArray::fromStdString(newer)
+                               << QStringLiteral(
+                                      "case file version 7; this version reads version 1");
+        std::string badCode = good;
+        badCode.replace(badCode.find("\"case\": 801"), 11, "\"case\": 612");
+        QTest::newRow("bad field") << QByteArray::fromStdString(badCode)
+                                   << QStringLiteral("loads[0].case: unknown load code 612");
+    }
+
+    void everyKindOfBadFileChangesNothingAndSaysWhy() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        Fixture f;
+        const QString open = f.file("open.karvela");
+        f.window->setBeamCase(FullCase(CrossSectionChoice::StandardProfile));
+        saveAs(f, open);
+        const BeamCase before = f.window->beamCase();
+        const QString title = f.window->windowTitle();
+
+        const auto bad = f.folder / "bad.karvela";
+        WriteText(bad, content.toStdString());
+        QVERIFY(!f.window->openCaseFile(QPath(bad)));
+        const QStringList messages = guard_->takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(
+            messages[0].startsWith(QStringLiteral("The case \"bad.karvela\" was not opened: ")),
+            qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(reason), qPrintable(messages[0]));
+        QVERIFY2(messages[0].endsWith(QStringLiteral("The window is unchanged.")),
+                 qPrintable(messages[0]));
+        QVERIFY(f.window->beamCase() == before);
+        QCOMPARE(f.window->windowTitle(), title);
+    }
+
+    void aFileThatIsNoFileIsSaidSo() {
+        Fixture f;
+        const BeamCase before = f.window->beamCase();
+        std::filesystem::create_directory(f.folder / "folder.karvela");
+        QVERIFY(!f.window->openCaseFile(f.file("folder.karvela")));
+        QVERIFY(!f.window->openCaseFile(f.file("missing.karvela")));
+        const QStringList messages = guard_->takeMessages();
+        QCOMPARE(messages.size(), 2);
+        for (const QString& message : messages) {
+            QVERIFY2(message.contains(QStringLiteral("the file cannot be read.")),
+                     qPrintable(message));
+        }
+        QVERIFY(f.window->beamCase() == before);
+    }
+
+    void everyInputComesBackThroughARealFile_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("shape") << static_cast<int>(CrossSectionChoice::UserDefined);
+        QTest::newRow("profile") << static_cast<int>(CrossSectionChoice::StandardProfile);
+        QTest::newRow("values, Imperial") << static_cast<int>(CrossSectionChoice::FixedValues);
+    }
+
+    void everyInputComesBackThroughARealFile() {
+        QFETCH(int, mode);
+        Fixture f;
+        const BeamCase input = FullCase(static_cast<CrossSectionChoice>(mode));
+        f.window->setBeamCase(input);
+        const BeamCase shown = f.window->beamCase();
+        QVERIFY(WithoutLanguage(shown) == WithoutLanguage(input));
+        saveAs(f, f.file("beam"));  // the extension is added
+        QVERIFY(std::filesystem::is_regular_file(f.folder / "beam.karvela"));
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("beam.karvela - ")));
+
+        Action(*f.window, "mnuFileNew")->trigger();
+        QVERIFY(!(f.window->beamCase() == shown));
+        QVERIFY(!f.window->windowTitle().contains(QStringLiteral("beam.karvela")));
+
+        Answers answers;
+        answers.file = f.file("beam.karvela");
+        QCOMPARE(answered(answers, [&] { Action(*f.window, "mnuFileOpen")->trigger(); }),
+                 QStringList{QStringLiteral("dlgOpenCase")});
+        QVERIFY(f.window->beamCase() == shown);
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("beam.karvela - ")));
+    }
+
+    void theTitleMarksChangesUntilTheyAreSaved() {
+        Fixture f;
+        f.window->setBeamCase(FullCase(CrossSectionChoice::UserDefined));
+        saveAs(f, f.file("marked.karvela"));
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("marked.karvela - ")));
+        Retype(Find<QLineEdit>(*f.window, "txtLength1"), QStringLiteral("7000"));
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("marked.karvela* - ")));
+        // Typing the saved value again takes the mark away.
+        Retype(Find<QLineEdit>(*f.window, "txtLength1"), QStringLiteral("6000.5"));
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("marked.karvela - ")));
+        Retype(Find<QLineEdit>(*f.window, "txtLength1"), QStringLiteral("7000"));
+        // Ctrl+S, as typed in the window.
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("marked.karvela - ")));
+        QVERIFY(ReadText(f.folder / "marked.karvela").find("\"length\": \"7000\"") !=
+                std::string::npos);
+    }
+
+    void theQuestionComesOnlyForAnOpenChangedCase_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << QStringLiteral("mnuFileNew");
+        QTest::newRow("Open") << QStringLiteral("mnuFileOpen");
+        QTest::newRow("close") << QStringLiteral("close");
+    }
+
+    void theQuestionComesOnlyForAnOpenChangedCase() {
+        QFETCH(QString, command);
+        Fixture f;
+        const QString other = f.file("other.karvela");
+        WriteText(f.folder / "other.karvela",
+                  CaseFileText(FullCase(CrossSectionChoice::FixedValues), {{}, '.'}));
+        const auto run = [&](Fixture& fixture, Answers& answers) {
+            answers.file = other;
+            return answered(answers, [&] {
+                if (command == QStringLiteral("close")) {
+                    fixture.window->close();
+                } else {
+                    Action(*fixture.window, command.toLatin1().constData())->trigger();
+                }
+            });
+        };
+        const QString dialog =
+            command == QStringLiteral("mnuFileOpen") ? QStringLiteral("dlgOpenCase") : QString();
+        const QStringList noQuestion = dialog.isEmpty() ? QStringList() : QStringList{dialog};
+        // Open checks the chosen file before it asks.
+        const QStringList question = noQuestion + QStringList{QStringLiteral("msgSaveChanges")};
+
+        // No case file open: changed inputs are the settings' business, nothing is asked.
+        {
+            Fixture fresh;
+            Retype(Find<QLineEdit>(*fresh.window, "txtLength1"), QStringLiteral("7000"));
+            Answers answers;
+            QCOMPARE(run(fresh, answers), noQuestion);
+        }
+        // A case file open and unchanged: nothing is asked.
+        {
+            Fixture open;
+            open.window->setBeamCase(FullCase(CrossSectionChoice::UserDefined));
+            saveAs(open, open.file("same.karvela"));
+            Answers answers;
+            QCOMPARE(run(open, answers), noQuestion);
+        }
+        // Changed: Cancel keeps everything, Discard goes on, Save writes first and goes on.
+        for (const char* button : {"cmdCaseCancel", "cmdCaseDiscard", "cmdCaseSave"}) {
+            Fixture changed;
+            changed.window->setBeamCase(FullCase(CrossSectionChoice::UserDefined));
+            saveAs(changed, changed.file("changed.karvela"));
+            Retype(Find<QLineEdit>(*changed.window, "txtLength1"), QStringLiteral("7000"));
+            const BeamCase before = changed.window->beamCase();
+            Answers answers;
+            answers.answerButton = QString::fromLatin1(button);
+            const bool cancel = answers.answerButton == QStringLiteral("cmdCaseCancel");
+            QCOMPARE(run(changed, answers), question);
+            const bool saved =
+                ReadText(changed.folder / "changed.karvela").find("\"length\": \"7000\"") !=
+                std::string::npos;
+            QCOMPARE(saved, answers.answerButton == QStringLiteral("cmdCaseSave"));
+            if (cancel) {
+                QVERIFY(changed.window->isVisible());
+                QVERIFY(changed.window->beamCase() == before);
+                QVERIFY(changed.window->windowTitle().startsWith(
+                    QStringLiteral("changed.karvela* - ")));
+            } else if (command == QStringLiteral("close")) {
+                QVERIFY(!changed.window->isVisible());
+            } else {
+                QVERIFY(!(changed.window->beamCase() == before));
+            }
+        }
+    }
+
+    void theRecentListHoldsTheLastEightAndDropsMissingOnes() {
+        Fixture f;
+        for (int n = 1; n <= 9; ++n) {
+            f.window->setBeamCase(FullCase(CrossSectionChoice::UserDefined));
+            saveAs(f, f.file(qPrintable(QStringLiteral("case%1.karvela").arg(n))));
+        }
+        const auto names = [&f] {
+            QStringList texts;
+            for (int n = 1; n <= 9; ++n) {
+                if (auto* action =
+                        f.window->findChild<QAction*>(QStringLiteral("mnuFileRecent%1").arg(n))) {
+                    texts << action->text();
+                }
+            }
+            return texts;
+        };
+        QCOMPARE(names(), (QStringList{"&1 case9.karvela", "&2 case8.karvela", "&3 case7.karvela",
+                                       "&4 case6.karvela", "&5 case5.karvela", "&6 case4.karvela",
+                                       "&7 case3.karvela", "&8 case2.karvela"}));
+        // Stored for the next start, in the view settings.
+        const ViewSettings stored = LoadViewSettings(f.folder, nullptr);
+        QCOMPARE(QString::fromStdString(stored.Get("recent1").value_or("")),
+                 f.file("case9.karvela"));
+
+        std::filesystem::remove(f.folder / "case5.karvela");
+        const BeamCase before = f.window->beamCase();
+        Answers answers;
+        const QStringList seen =
+            answered(answers, [&] { Action(*f.window, "mnuFileRecent5")->trigger(); });
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen[0].contains(QStringLiteral("is no longer there")), qPrintable(seen[0]));
+        QVERIFY(f.window->beamCase() == before);
+        QCOMPARE(names().size(), 7);
+        QVERIFY(!names().contains(QStringLiteral("&5 case5.karvela")));
+
+        // Opening from the list puts the case first.
+        Action(*f.window, "mnuFileRecent4")->trigger();
+        QCOMPARE(names().first(), QStringLiteral("&1 case6.karvela"));
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("case6.karvela - ")));
+    }
+
+    void aCaseFileDroppedOnTheWindowOpens() {
+        Fixture f;
+        const auto path = f.folder / "dropped.karvela";
+        const BeamCase input = FullCase(CrossSectionChoice::StandardProfile);
+        WriteText(path, CaseFileText(input, {{}, '.'}));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QPath(path))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(f.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(f.window.get(), &drop);
+        QTRY_VERIFY(f.window->windowTitle().startsWith(QStringLiteral("dropped.karvela - ")));
+        QCOMPARE(f.window->beamCase().length, input.length);
+
+        // Anything else dropped says what opens here.
+        const auto text = f.folder / "notes.txt";
+        WriteText(text, "beam");
+        QMimeData other;
+        other.setUrls({QUrl::fromLocalFile(QPath(text))});
+        QDragEnterEvent otherEnter(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(f.window.get(), &otherEnter);
+        QDropEvent otherDrop(QPointF(10, 10), Qt::CopyAction, &other, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(f.window.get(), &otherDrop);
+        QStringList messages;
+        QTRY_VERIFY((messages += guard_->takeMessages(), !messages.isEmpty()));
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("Only a Karvela case (*.karvela) opens here.")});
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("dropped.karvela - ")));
+    }
+};
+
+KARVELA_GUI_TEST(CaseFileWindowTest);
+
+}  // namespace karvela::testing
+
+#include "frm_karvela_case_file_test.moc"
