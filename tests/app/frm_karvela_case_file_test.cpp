@@ -1,7 +1,10 @@
 // Case files on the real window: File > New, Open..., Open Recent, Save and Save As through their
 // menu actions and Qt's own file dialog, the title's mark, the Save / Discard / Cancel question,
 // bad files that change nothing, and a file dropped on the window.
+#include <sys/resource.h>
+
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <csignal>
 #include <fstream>
 
 #include "casefile/case_file.h"
@@ -102,6 +106,10 @@ private:
             static_cast<QDialog*>(dialog)->accept();  // QFileDialog takes the selection there
         } else if (modal->objectName() == QStringLiteral("msgSaveChanges")) {
             seen << modal->objectName();
+            // The question as the user sees it, in the test output to be looked at.
+            if (QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR))) {
+                modal->grab().save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/msgSaveChanges.png"));
+            }
             QTest::mouseClick(modal->findChild<QPushButton*>(answerButton), Qt::LeftButton);
         } else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblMsgBox"))) {
             seen << label->text();
@@ -256,6 +264,30 @@ private slots:
         QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("marked.karvela - ")));
         QVERIFY(ReadText(f.folder / "marked.karvela").find("\"length\": \"7000\"") !=
                 std::string::npos);
+    }
+
+    void aFailedSaveSaysSoAndKeepsTheOldFileAndTheMark() {
+        Fixture f;
+        f.window->setBeamCase(FullCase(CrossSectionChoice::UserDefined));
+        saveAs(f, f.file("kept.karvela"));
+        const std::string old = ReadText(f.folder / "kept.karvela");
+        Retype(Find<QLineEdit>(*f.window, "txtLength1"), QStringLiteral("7000"));
+        // A file-size limit below the case's text fails the write, as a full disk would.
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        Action(*f.window, "mnuFileSave")->trigger();
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        std::signal(SIGXFSZ, previousHandler);
+        QCOMPARE(guard_->takeMessages(),
+                 QStringList{QStringLiteral("The case could not be saved as \"%1\". The file on "
+                                            "disk is unchanged.")
+                                 .arg(f.file("kept.karvela"))});
+        QCOMPARE(ReadText(f.folder / "kept.karvela"), old);
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("kept.karvela* - ")));
     }
 
     void theQuestionComesOnlyForAnOpenChangedCase_data() {
