@@ -39,6 +39,8 @@ public:
         timer_.start(5);
     }
 
+    int relayed() const { return relayed_; }
+
 private:
     void relay() {
         QWidget* modal = QApplication::activeModalWidget();
@@ -47,8 +49,10 @@ private:
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             Say(box->text());
+            ++relayed_;
         } else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblMsgBox"))) {
             Say(label->text());
+            ++relayed_;
         }
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
@@ -58,6 +62,7 @@ private:
     }
 
     QTimer timer_;
+    int relayed_ = 0;
 };
 
 // The stored settings copied into a scratch folder the window then uses: it reads them as
@@ -96,7 +101,10 @@ int ExportReportFromCommandLine(const QString& casePath, const QString& pdfPath,
     MessageRelay relay;
     FrmKarvela window(environment);
     if (!window.openCaseFile(casePath)) {
-        Say(casePath + QStringLiteral(": the case file was not opened"));
+        // The window's own message says why; without one, at least which file.
+        if (relay.relayed() == 0) {
+            Say(casePath + QStringLiteral(": the case file was not opened"));
+        }
         return 1;
     }
 

@@ -130,6 +130,34 @@ protected:
     fs::path home;
 };
 
+TEST_F(ExportPdf, WritesTheReportWithoutADisplayAndStoresNoSettings) {
+    // Settings stored by an ordinary run first: the export reads them and leaves them alone.
+    const ProgramRun start = RunProgram(bin / "karvela", "--quit-after-start",
+                                        "QT_QPA_PLATFORM=offscreen HOME='" + home.string() + "'");
+    ASSERT_EQ(start.exitCode, 0) << start.err;
+    const fs::path settings = home / ".config/karvela/Settings.dat";
+    const std::string stored = ReadWhole(settings);
+    ASSERT_FALSE(stored.empty());
+    const auto storedTime = fs::last_write_time(settings);
+
+    const fs::path pdf = scratch.path() / "beam.pdf";
+    const ProgramRun run = Export((scratch.path() / "beam.karvela").string(), pdf.string());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadWhole(pdf).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(ReadWhole(settings), stored);
+    EXPECT_EQ(fs::last_write_time(settings), storedTime);
+    EXPECT_FALSE(fs::exists(home / ".config/karvela/ViewSettings.txt"));
+
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    const ProgramRun text = RunProgram("/usr/bin/pdftotext", "'" + pdf.string() + "' -", "");
+    for (const char* part : {"Beam calculation", "Simple", "4000 mm",
+                             "Force at x = 0:", "Karvela " KARVELA_VERSION, "Page 1 of"}) {
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << " not in\n" << text.out;
+    }
+}
+
 // Whatever fails, the status is 1, standard error says why, and no PDF is left behind.
 TEST_F(ExportPdf, AFailureExitsWithOneAndSaysWhy) {
     std::ofstream(scratch.path() / "broken.karvela") << R"({"support": "SimpleSim)";
