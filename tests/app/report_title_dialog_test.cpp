@@ -1,10 +1,12 @@
 // The title block dialog, driven by its controls' names, and the title block it remembers.
 #include "app/report_title_dialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -63,6 +65,36 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
         QVERIFY(dialog.grab().save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/report-title-") +
                                    QString::number(offset) + QStringLiteral(".png")));
+    }
+
+    // On a dark desktop the dialog keeps the program's own light colours and stays readable; the
+    // picture is made at twice the pixel density too, for a person to look at.
+    void readableOnADarkDesktop() {
+        const QPalette original = QApplication::palette();
+        QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            dark.setColor(role, QColor(238, 238, 236));
+        }
+        dark.setColor(QPalette::Base, QColor(36, 36, 36));
+        QApplication::setPalette(dark);
+        {
+            ReportTitleDialog dialog(kLanguageOffsetEnglish);
+            dialog.showTitle({"Barn 12", "Ridge beam", "A. Smit", "2026-12-13"});
+            dialog.show();
+            auto* label = Find<QLabel>(dialog, "lblProject");
+            const QColor text = label->palette().color(label->foregroundRole());
+            const QColor back = dialog.palette().color(dialog.backgroundRole());
+            QVERIFY2(qAbs(text.lightness() - back.lightness()) > 100,
+                     qPrintable(text.name() + QStringLiteral(" on ") + back.name()));
+            QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+            QVERIFY(dialog.grab().save(
+                QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/report-title-dark.png")));
+            QPixmap twice(dialog.size() * 2);
+            twice.setDevicePixelRatio(2.0);
+            dialog.render(&twice);
+            QVERIFY(twice.save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/report-title-2x.png")));
+        }
+        QApplication::setPalette(original);
     }
 
     // Remembered in the view settings, beside the keys other windows keep there; a tab pasted
