@@ -216,6 +216,22 @@ private slots:
         QVERIFY(f.window->beamCase() == before);
     }
 
+    void aMaterialThisListLacksOpensWithItsSavedValuesAndSaysSo() {
+        Fixture f;
+        std::string text = CaseFileText(FullCase(CrossSectionChoice::UserDefined), {{}, '.'});
+        const std::string unnamed = "\"name\": \"\"";
+        text.replace(text.find(unnamed), unnamed.size(), "\"name\": \"Titanium Grade 5, 3.7165\"");
+        WriteText(f.folder / "titanium.karvela", text);
+        QVERIFY(f.window->openCaseFile(f.file("titanium.karvela")));
+        QCOMPARE(guard_->takeMessages(),
+                 QStringList{QStringLiteral("The material \"Titanium Grade 5, 3.7165\" is not in "
+                                            "this material list: its saved values are shown as "
+                                            "typed values.")});
+        QCOMPARE(f.window->beamCase().material.youngsModulus, std::string("70.3"));
+        QCOMPARE(f.window->beamCase().material.maxStress, std::string("193"));
+        QCOMPARE(Find<QListWidget>(*f.window, "listMat")->currentRow(), 0);  // the prompt
+    }
+
     void everyInputComesBackThroughARealFile_data() {
         QTest::addColumn<int>("mode");
         QTest::newRow("shape") << static_cast<int>(CrossSectionChoice::UserDefined);
