@@ -91,3 +91,14 @@ log="$(find "$scratch" -name ErrorKarvela.log)"
 after="$(cd "$unpacked" && find . -printf '%p %s %T@\n' | sort)"
 [ "$before" = "$after" ] || fail "something was written into the unpacked installation"
 echo "settings in ~/.config/karvela, no error log, nothing written into the installation"
+
+echo "== a saved case: karvela-calc runs it, karvela --export-pdf reports it without a display"
+answer="$("$usr/bin/karvela-calc" "$root/examples/propped_cantilever.karvela")"
+[[ "$answer" == '{"ok":true,'* ]] || fail "karvela-calc on the example case file answered: $answer"
+cp "$root/examples/propped_cantilever.karvela" "$home/case.karvela"
+[ "$(id -u)" -ne 0 ] || chown nobody "$home/case.karvela"
+"${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
+    "$usr/bin/karvela" --export-pdf "$home/case.karvela" "$home/case.pdf" 2>"$scratch/export.err" \
+    || { cat "$scratch/export.err" >&2; fail "karvela --export-pdf failed"; }
+pdftotext "$home/case.pdf" - | grep -q "IPE 180 A" || fail "the exported report lacks the case's profile"
+echo "example case file calculated and exported as PDF"
