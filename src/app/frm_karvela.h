@@ -18,11 +18,13 @@
 #include "units/units.h"
 #include "window_logic/cross_section_texts.h"
 #include "window_logic/load_selection.h"
+#include "window_logic/undo_history.h"
 
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QGroupBox;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 
@@ -266,6 +268,16 @@ private:
 
     // Undo and redo (frm_karvela_undo.cpp).
     void connectUndo();
+    // An input changed: its step is recorded once the change's handling is over.
+    void noteInputChange();
+    // Records the pending change, if any, as a step (or as more of the box being typed in).
+    void recordUndoStep();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
+    // Shows a state of the history through the controls, in the language shown now.
+    void showUndoState(BeamCase state);
+    // The Undo and Redo captions with their steps' names, enabled only when there is a step.
+    void showUndoTexts();
 
     // Settings and language (frm_karvela_settings.cpp).
     WindowSettings currentSettings() const;
@@ -373,6 +385,16 @@ private:
     std::vector<std::string> recentCases_;  // newest first
 
     // Undo and redo's state.
+    UndoHistory undoHistory_;
+    bool undoStepDue_ = false;        // a change waits to be recorded
+    bool restoringUndoStep_ = false;  // the controls show a state of the history
+    // The box the user's last key edited, until its change is recorded; then the box whose
+    // typing the history's last step holds, until the focus leaves it.
+    QPointer<QLineEdit> typedBox_;
+    QPointer<QLineEdit> openTypedBox_;
+    // Holds every connection and the event filter that record steps. Gone before the window's
+    // controls are torn down, so their last signals never reach a history already destroyed.
+    std::unique_ptr<QObject> undoWatch_;
 
     // The printed report's state.
     class ReportCommands* reportCommands_ = nullptr;

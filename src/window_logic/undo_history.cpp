@@ -48,6 +48,12 @@ std::string StepName(const BeamCase& before, const BeamCase& after, int language
             return name;
         }
     }
+    if (before.deflectionLimit != after.deflectionLimit) {
+        return text(kStringStepDeflectionLimit);
+    }
+    if (before.selfWeight != after.selfWeight) {
+        return text(kStringStepSelfWeight);
+    }
     return {};
 }
 

@@ -63,6 +63,10 @@ TEST(UndoStepName, NamesWhatTheStepChanged) {
          },
          "Units", "Eenheden"},
         {"force unit", [](BeamCase& c) { c.force = units::ForceUnit::Large; }, "Units", "Eenheden"},
+        {"n of L/n", [](BeamCase& c) { c.deflectionLimit = 250.0; }, "Deflection limit",
+         "Doorbuigingsgrens"},
+        {"self-weight tick", [](BeamCase& c) { c.selfWeight = true; }, "Self-weight",
+         "Eigengewicht"},
         {"support type with its emptied loads",
          [](BeamCase& c) {
              c.support = Support::CantFree;
