@@ -27,26 +27,12 @@ namespace karvela::testing {
 
 namespace {
 
-// Every input away from the first start's, in the window's (C locale) number format.
+// Every input away from the first start's, the check's choices too.
 BeamCase FullCase(CrossSectionChoice mode) {
-    BeamCase input;
-    input.support = Support::CantSimple;
-    input.length = "6000.5";
-    input.position = "1234";
-    input.loads[0] = {801, true, {"1500", "0", "12.5", "0"}};
-    input.loads[1] = {807, true, {"2000", "1500", "2.75", "0"}};
-    input.loads[2] = {808, true, {"100", "3000", "1.5", "4.25"}};
-    input.section.mode = mode;
-    input.section.shape = 9;
-    input.section.dims = {"80", "120", "60", "100"};
-    input.section.ixFixed = "1234.5";
-    input.section.eFixed = "45.5";
-    input.section.family = 2;
-    input.section.size = 6;
-    input.material = {3, "70.3", "193"};
-    input.system = mode == CrossSectionChoice::FixedValues ? units::UnitSystem::Imperial
-                                                           : units::UnitSystem::SI;
-    input.force = units::ForceUnit::Large;
+    BeamCase input =
+        UserBeamCase(mode, mode == CrossSectionChoice::FixedValues ? units::UnitSystem::Imperial
+                                                                   : units::UnitSystem::SI);
+    input.material.entry = 3;
     input.deflectionLimit = 250.0;
     input.selfWeight = mode == CrossSectionChoice::StandardProfile;
     return input;

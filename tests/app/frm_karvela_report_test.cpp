@@ -11,49 +11,10 @@
 #include "app/report_commands.h"
 #include "app/report_title_dialog.h"
 #include "gui_test_registry.h"
+#include "report_dialog_answer.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
-
-namespace {
-
-// Accepts the title block dialog with `project` typed, and closes a print preview after counting
-// its pages.
-class AnswerDialogs : public QObject {
-public:
-    explicit AnswerDialogs(QString project) : project_(std::move(project)) {
-        connect(&timer_, &QTimer::timeout, this, &AnswerDialogs::answer);
-        timer_.start(20);
-    }
-    QStringList seen;
-    int previewPages = -1;
-
-private:
-    void answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            return;
-        }
-        seen << modal->objectName();
-        if (modal->objectName() == QStringLiteral("frmReportTitle")) {
-            Retype(modal->findChild<QLineEdit*>(QStringLiteral("txtProject")), project_);
-            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdTitleOK")),
-                              Qt::LeftButton);
-        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
-            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
-                previewPages = widget->pageCount();
-            }
-            preview->reject();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
-        }
-    }
-
-    QString project_;
-    QTimer timer_;
-};
-
-}  // namespace
 
 class FrmKarvelaReportTest : public GuardedWindowTest {
     Q_OBJECT
@@ -70,7 +31,7 @@ private slots:
         auto* action = window->findChild<QAction*>(QStringLiteral("mnuFileExportPdf"));
         QVERIFY(action != nullptr);
         {
-            AnswerDialogs answer(QStringLiteral("Barn 12"));
+            DialogAnswer answer(QStringLiteral("Barn 12"));
             action->trigger();
             QCOMPARE(answer.seen, QStringList{QStringLiteral("frmReportTitle")});
         }
@@ -88,7 +49,7 @@ private slots:
         QVERIFY(action != nullptr);
         int pages = -1;
         {
-            AnswerDialogs answer{QString()};
+            DialogAnswer answer{QString()};
             action->trigger();
             pages = answer.previewPages;
         }
@@ -105,7 +66,7 @@ private slots:
         QVERIFY(action != nullptr);
         QStringList seen;
         {
-            AnswerDialogs answer{QString()};
+            DialogAnswer answer{QString()};
             action->trigger();
             seen = answer.seen;
         }

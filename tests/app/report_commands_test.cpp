@@ -15,6 +15,7 @@
 
 #include "app/report_title_dialog.h"
 #include "gui_test_registry.h"
+#include "report_dialog_answer.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
@@ -34,46 +35,6 @@ BeamCase SmallCase() {
     input.force = units::ForceUnit::Large;
     return input;
 }
-
-// Answers the next modal dialog: the title block dialog gets `project` typed and OK (or Cancel
-// when `accept` is false); remembers the names of the windows it saw.
-class DialogAnswer : public QObject {
-public:
-    DialogAnswer(QString project, bool accept) : project_(std::move(project)), accept_(accept) {
-        connect(&timer_, &QTimer::timeout, this, &DialogAnswer::answer);
-        timer_.start(20);
-    }
-    QStringList seen;
-
-private:
-    void answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            return;
-        }
-        seen << modal->objectName();
-        if (modal->objectName() == QStringLiteral("frmReportTitle")) {
-            Retype(modal->findChild<QLineEdit*>(QStringLiteral("txtProject")), project_);
-            QTest::mouseClick(
-                modal->findChild<QPushButton*>(accept_ ? "cmdTitleOK" : "cmdTitleCancel"),
-                Qt::LeftButton);
-        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
-            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
-                previewPages = widget->pageCount();
-            }
-            preview->reject();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
-        }
-    }
-
-    QString project_;
-    bool accept_;
-    QTimer timer_;
-
-public:
-    int previewPages = -1;
-};
 
 }  // namespace
 

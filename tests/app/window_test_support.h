@@ -119,6 +119,29 @@ inline std::unique_ptr<FrmKarvela> MakeWindow(
     return MakeWindow(TestEnvironment(reporter, locale, folder));
 }
 
+// Inputs as a user leaves them, none at the first start's values, in the window's number format
+// ('.' decimals).
+inline BeamCase UserBeamCase(CrossSectionChoice mode, units::UnitSystem system) {
+    BeamCase input;
+    input.support = Support::CantSimple;
+    input.length = "6000.5";
+    input.position = "1234";
+    input.loads[0] = {801, true, {"1500", "0", "12.5", "0"}};
+    input.loads[1] = {807, true, {"2000", "1500", "2.75", "0"}};
+    input.loads[2] = {808, true, {"100", "3000", "1.5", "4.25"}};
+    input.section.mode = mode;
+    input.section.shape = 9;
+    input.section.dims = {"80", "120", "60", "100"};
+    input.section.ixFixed = "1234.5";
+    input.section.eFixed = "45.5";
+    input.section.family = 2;
+    input.section.size = 6;
+    input.material = {0, "70.3", "193"};
+    input.system = system;
+    input.force = units::ForceUnit::Large;
+    return input;
+}
+
 template <typename T>
 T* Find(const QWidget& window, const QString& name) {
     T* control = window.findChild<T*>(name);
