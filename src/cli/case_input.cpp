@@ -10,6 +10,7 @@
 #include "analysis/case_state.h"
 #include "analysis/load_cases.h"
 #include "cli/bad_input.h"
+#include "cli/json_fields.h"
 #include "cli/section_input.h"
 #include "cli/window_fields.h"
 #include "sections/profile_tables.h"
@@ -19,19 +20,6 @@ namespace karvela::cli {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-void RejectUnknownKeys(const json& object, std::string_view where,
-                       std::initializer_list<std::string_view> known) {
-    for (const auto& [key, value] : object.items()) {
-        bool found = false;
-        for (std::string_view name : known) {
-            found = found || key == name;
-        }
-        if (!found) {
-            throw BadInput(std::string(where) + key + ": unknown field");
-        }
-    }
-}
 
 double RequiredNumber(const json& object, const std::string& key, std::string_view where) {
     const auto it = object.find(key);

@@ -11,6 +11,7 @@
 
 #include "analysis/stiffness_inputs.h"
 #include "cli/bad_input.h"
+#include "cli/json_fields.h"
 #include "sections/profile_tables.h"
 #include "sections/shape_catalogue.h"
 
@@ -19,31 +20,12 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-void RejectOtherKeys(const json& section, std::string_view first, std::string_view second) {
-    for (const auto& [key, value] : section.items()) {
-        if (key != first && key != second) {
-            throw BadInput("section." + key + ": unknown field");
-        }
-    }
-}
-
 const json& Required(const json& section, const std::string& key) {
     const auto it = section.find(key);
     if (it == section.end()) {
         throw BadInput("section." + key + ": missing");
     }
     return *it;
-}
-
-double FiniteNumber(const json& value, const std::string& field) {
-    if (!value.is_number()) {
-        throw BadInput(field + ": must be a number");
-    }
-    const double number = value.get<double>();
-    if (!std::isfinite(number)) {
-        throw BadInput(field + ": must be a finite number");
-    }
-    return number;
 }
 
 std::string Text(const json& value, const std::string& field) {
@@ -67,7 +49,7 @@ SectionRead InvalidSection(SectionInput section, std::string message) {
 }
 
 SectionRead ReadShapeSection(const json& section) {
-    RejectOtherKeys(section, "shape", "dims");
+    RejectUnknownKeys(section, "section.", {"shape", "dims"});
     const json& shapeField = Required(section, "shape");
     if (!shapeField.is_number_integer()) {
         throw BadInput("section.shape: must be a whole number");
@@ -144,7 +126,7 @@ const ProfileFamily& FamilyOrThrow(const std::string& key, const std::string& fi
 }
 
 SectionRead ReadProfileSection(const json& section) {
-    RejectOtherKeys(section, "profile", "size");
+    RejectUnknownKeys(section, "section.", {"profile", "size"});
     const std::string key = Text(Required(section, "profile"), "section.profile");
     const ProfileFamily& family = FamilyOrThrow(key, "section.profile");
     const std::string name = Text(Required(section, "size"), "section.size");
@@ -166,7 +148,7 @@ SectionRead ReadProfileSection(const json& section) {
 }
 
 SectionRead ReadTypedSection(const json& section) {
-    RejectOtherKeys(section, "Ix", "e");
+    RejectUnknownKeys(section, "section.", {"Ix", "e"});
     const double Ix = FiniteNumber(Required(section, "Ix"), "section.Ix");
     const double e = FiniteNumber(Required(section, "e"), "section.e");
     SectionInput input;

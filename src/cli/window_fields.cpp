@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cli/bad_input.h"
+#include "cli/json_fields.h"
 #include "sections/shape_catalogue.h"
 #include "window_logic/key_filter.h"
 
@@ -17,19 +18,6 @@ using json = nlohmann::ordered_json;
 
 // Longer than any material entry or profile name the program shows; a longer one is no name.
 constexpr std::size_t kMaxNameCharacters = 200;
-
-void RejectOtherKeys(const json& object, const std::string& where,
-                     std::initializer_list<std::string_view> known) {
-    for (const auto& [key, value] : object.items()) {
-        bool found = false;
-        for (std::string_view name : known) {
-            found = found || key == name;
-        }
-        if (!found) {
-            throw BadInput(where + key + ": unknown field");
-        }
-    }
-}
 
 const json& ObjectField(const json& value, const std::string& field) {
     if (!value.is_object()) {
@@ -79,17 +67,6 @@ bool Flag(const json& value, const std::string& field) {
     return value.get<bool>();
 }
 
-double FiniteNumber(const json& value, const std::string& field) {
-    if (!value.is_number()) {
-        throw BadInput(field + ": must be a number");
-    }
-    const double number = value.get<double>();
-    if (!std::isfinite(number)) {
-        throw BadInput(field + ": must be a finite number");
-    }
-    return number;
-}
-
 // Calls read(value, field) for a present key.
 template <typename Read>
 void IfPresent(const json& object, const char* key, const std::string& where, Read read) {
@@ -120,7 +97,7 @@ const char* ForceName(units::UnitSystem system, units::ForceUnit force) {
 
 void ReadSectionFields(const json& section, WindowFields& fields) {
     const std::string where = "window.section.";
-    RejectOtherKeys(
+    RejectUnknownKeys(
         section, where,
         {"mode", "shape", "dims", "Ix", "e", "profile", "size", "profileIx", "profileZx"});
     IfPresent(section, "mode", where, [&](const json& value, const std::string& field) {
@@ -180,7 +157,7 @@ void ReadLoadFields(const json& loads, WindowFields& fields) {
     for (std::size_t s = 0; s < loads.size(); ++s) {
         const std::string where = "window.loads[" + std::to_string(s) + "]";
         const json& load = ObjectField(loads[s], where);
-        RejectOtherKeys(load, where + ".", {"ticked", "a1", "a2", "F1", "F2"});
+        RejectUnknownKeys(load, where + ".", {"ticked", "a1", "a2", "F1", "F2"});
         WindowLoad& slot = fields.loads[s];
         IfPresent(load, "ticked", where + ".", [&](const json& value, const std::string& field) {
             slot.ticked = Flag(value, field);
@@ -224,9 +201,9 @@ int CaseFormatOf(const json& caseObject) {
 WindowFields ReadWindowFields(const json& window) {
     ObjectField(window, "window");
     const std::string where = "window.";
-    RejectOtherKeys(window, where,
-                    {"units", "force", "decimalSeparator", "length", "position", "loads", "section",
-                     "material", "selfWeight"});
+    RejectUnknownKeys(window, where,
+                      {"units", "force", "decimalSeparator", "length", "position", "loads",
+                       "section", "material", "selfWeight"});
     WindowFields fields;
     IfPresent(window, "units", where, [&](const json& value, const std::string& field) {
         if (value == "SI") {
@@ -269,7 +246,7 @@ WindowFields ReadWindowFields(const json& window) {
     IfPresent(window, "material", where, [&](const json& value, const std::string& field) {
         const json& material = ObjectField(value, field);
         const std::string inner = field + ".";
-        RejectOtherKeys(material, inner, {"name", "E", "maxStress"});
+        RejectUnknownKeys(material, inner, {"name", "E", "maxStress"});
         IfPresent(material, "name", inner, [&](const json& name, const std::string& nameField) {
             fields.material = Name(name, nameField);
         });
