@@ -206,8 +206,11 @@ int ReplaceFile(const fs::path& requested, const std::string& bytes) {
     }
     const bool exists = kind == NameKind::Regular;
     const fs::file_status existing = fs::status(target, ec);
-    // A file the user made read-only stays untouched, although the rename could replace it.
-    if (exists && (existing.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    // A file the user may not write stays untouched, although the folder would let the rename
+    // replace it: a read-only file of their own, or a colleague's in a shared folder, which would
+    // otherwise become theirs. access() asks with the real user, as cp or a redirect would.
+    if (exists && ((existing.permissions() & fs::perms::owner_write) == fs::perms::none ||
+                   ::access(target.c_str(), W_OK) != 0)) {
         return EACCES;
     }
 

@@ -38,7 +38,9 @@ bool ReadFileFromDisk(const std::filesystem::path& path, std::string& text,
 // Writes `text` followed by CR LF. Mode Output writes a temporary file beside the target and
 // renames it over the target, so a full disk or a failing write never leaves a torn or empty file.
 // False, without writing, when the path ends in a separator; false and logged when the write
-// fails. The error log passes no reporter for its own appends, so a failing log cannot recurse.
+// fails or when the file exists and the user may not write it (the folder's permission to rename
+// is not enough: the file keeps its owner, its mode and its content). The error log passes no
+// reporter for its own appends, so a failing log cannot recurse.
 bool WriteFileToDisk(const std::filesystem::path& path, WriteMode mode, std::string_view text,
                      ErrorReporter* reporter = nullptr);
 

@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -300,6 +303,98 @@ TEST_F(FileAccess, FailedOutputInAReadOnlyFolderKeepsTheFile) {
     EXPECT_FALSE(WriteFileToDisk(path, WriteMode::Output, "new", &reporter));
     EXPECT_EQ(ReadBytes(path), "old\r\n");
     EXPECT_EQ(reporter.records.size(), 1u);
+}
+
+// A shared folder (anyone may create and rename files in it) holding a colleague's file: the
+// colleague is root, the user "nobody" (65534), as on a Debian system. Each row is one writer of
+// the program; none may replace a file the user could not write with `cp` or a shell redirect,
+// although the folder would let the temporary file be renamed over it.
+constexpr uid_t kNobody = 65534;
+
+// Runs `step` in a child process that has given up root for the user "nobody"; its exit status
+// comes back, or -1 when the child could not change users.
+int RunAsNobody(const std::function<bool()>& step) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(100);
+        }
+        ::_exit(step() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 100) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+struct SharedFolderWriter {
+    const char* file;
+    std::function<bool(const fs::path&)> write;
+};
+
+TEST_F(FileAccess, AColleaguesFileInASharedFolderIsNeitherReplacedNorTakenOver) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "only root can make a file that belongs to another user";
+    }
+    const SharedFolderWriter writers[] = {
+        {"Settings.dat",
+         [](const fs::path& path) { return WriteFileToDisk(path, WriteMode::Output, "new"); }},
+        {"MatList.csv",
+         [](const fs::path& path) { return WriteFileToDisk(path, WriteMode::Output, "new"); }},
+        {"beam.karvela", [](const fs::path& path) { return WriteBytesToDisk(path, "new"); }},
+        {"report.pdf", [](const fs::path& path) { return WriteBytesToDisk(path, "%PDF-new"); }},
+    };
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const SharedFolderWriter& row : writers) {
+        SCOPED_TRACE(row.file);
+        const fs::path path = folder / row.file;
+        WriteBytes(path, "old\r\n");
+        fs::permissions(path, static_cast<fs::perms>(0644));
+        EXPECT_EQ(RunAsNobody([&] { return row.write(path); }), 0) << "the write succeeded";
+        EXPECT_EQ(ReadBytes(path), "old\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(info.st_mode & 07777, 0644u);
+    }
+    // Refused before a temporary file was made: nothing is left beside the files.
+    EXPECT_EQ(folder.Entries().size(), std::size(writers));
+
+    // A file the colleague lets the group write stays writable for the group's members.
+    const fs::path shared = folder / "group.karvela";
+    WriteBytes(shared, "old\r\n");
+    ASSERT_EQ(::chown(shared.c_str(), 0, kNobody), 0);
+    fs::permissions(shared, static_cast<fs::perms>(0664));
+    EXPECT_EQ(RunAsNobody([&] { return WriteBytesToDisk(shared, "new"); }), 1);
+    EXPECT_EQ(ReadBytes(shared), "new");
+}
+
+// A replaced file keeps its permissions, whatever the umask gives a new file; so does the file a
+// link leads to.
+TEST_F(FileAccess, AReplacedFileKeepsItsMode) {
+    for (const unsigned mode : {0600u, 0640u, 0664u, 0604u, 0755u}) {
+        SCOPED_TRACE(mode);
+        for (const bool throughLink : {false, true}) {
+            const fs::path real = folder / "real.karvela";
+            const fs::path named = throughLink ? folder / "link.karvela" : real;
+            WriteBytes(real, "old\r\n");
+            fs::permissions(real, static_cast<fs::perms>(mode));
+            if (throughLink) {
+                fs::create_symlink(real, named);
+            }
+            const mode_t umaskBefore = ::umask(077);
+            EXPECT_TRUE(WriteBytesToDisk(named, "new", &reporter));
+            EXPECT_TRUE(WriteFileToDisk(named, WriteMode::Output, "newer", &reporter));
+            ::umask(umaskBefore);
+            EXPECT_EQ(ReadBytes(real), "newer\r\n");
+            EXPECT_EQ(static_cast<unsigned>(fs::status(real).permissions()), mode);
+            fs::remove(named);
+            fs::remove(real);
+        }
+    }
+    EXPECT_TRUE(reporter.records.empty());
 }
 
 // A file-size limit makes the write itself fail partway, as a full disk would.
