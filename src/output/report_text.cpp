@@ -41,6 +41,15 @@ void AddValueLine(std::string& out, std::string_view label, std::string_view tex
     out += kLineEnd;
 }
 
+// A load's values are named as the window's boxes name them ("q", "q1", "a1"), so one load has
+// one name on the screen, on the clipboard and on paper.
+constexpr std::string_view kA1 = "a1:";
+constexpr std::string_view kA2 = "a2:";
+
+std::string Caption(std::string_view boxCaption) {
+    return std::string(boxCaption) + ":";
+}
+
 void AddResultLine(std::string& out, std::string_view label, const ReportValue& value) {
     AddValueLine(out, label, Trimmed(value.text), value.unit);
 }
@@ -170,9 +179,9 @@ std::string GetLoadText(const ReportSnapshot& snapshot, int slot, int code) {
             // A force and a moment differ only in their words: both sit at a1 or at the end.
             const bool force = info->kind == LoadType::P;
             AddLine(out, Text(snapshot, force ? kStringPointForce : kStringLocalMoment));
-            AddValueLine(out, force ? "F:" : "M:", load.f1.text, load.f1.unit);
+            AddValueLine(out, Caption(info->f1Caption), load.f1.text, load.f1.unit);
             if (load.a1Visible) {
-                AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
+                AddValueLine(out, kA1, load.a1.text, load.a1.unit);
             } else {
                 AddPhraseLine(out, snapshot, force ? kStringForceAtEnd : kStringMomentAtEnd);
             }
@@ -180,15 +189,15 @@ std::string GetLoadText(const ReportSnapshot& snapshot, int slot, int code) {
         }
         case LoadType::q:
             AddLine(out, Text(snapshot, kStringDistributedLoad));
-            AddValueLine(out, "Q1:", load.f1.text, load.f1.unit);
+            AddValueLine(out, Caption(info->f1Caption), load.f1.text, load.f1.unit);
             if (info->usesF2) {
                 // Linearly varying: the second intensity sits between the two distances.
-                AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
-                AddValueLine(out, "Q2:", load.f2.text, load.f2.unit);
-                AddValueLine(out, "A2:", load.a2.text, load.a2.unit);
+                AddValueLine(out, kA1, load.a1.text, load.a1.unit);
+                AddValueLine(out, Caption(info->f2Caption), load.f2.text, load.f2.unit);
+                AddValueLine(out, kA2, load.a2.text, load.a2.unit);
             } else if (load.a1Visible) {
-                AddValueLine(out, "A1:", load.a1.text, load.a1.unit);
-                AddValueLine(out, "A2:", load.a2.text, load.a2.unit);
+                AddValueLine(out, kA1, load.a1.text, load.a1.unit);
+                AddValueLine(out, kA2, load.a2.text, load.a2.unit);
             } else {
                 AddPhraseLine(out, snapshot, kStringOverLength);
             }

@@ -143,10 +143,10 @@ private slots:
                                   QStringLiteral("-----"),
                                   QStringLiteral("-"),
                                   QStringLiteral("Belasting 2:\tVerdeelde belasting."),
-                                  QStringLiteral("Q1:\t2 N/mm"),
-                                  QStringLiteral("A1:\t10,5 mm"),
-                                  QStringLiteral("Q2:\t5 N/mm"),
-                                  QStringLiteral("A2:\t100 mm"),
+                                  QStringLiteral("q1:\t2 N/mm"),
+                                  QStringLiteral("a1:\t10,5 mm"),
+                                  QStringLiteral("q2:\t5 N/mm"),
+                                  QStringLiteral("a2:\t100 mm"),
                                   QString(),
                                   QStringLiteral("= = = = = = = = = = = = = = = ")};
         QCOMPARE(lines.mid(0, head.size()), head);

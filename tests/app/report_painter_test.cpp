@@ -125,7 +125,8 @@ private slots:
             QStringLiteral("6000 mm"),
             QStringLiteral("2500 mm"),
             QStringLiteral("12.5 kN"),
-            QStringLiteral("0.005 kN/mm"),
+            QStringLiteral("q: 0.005 kN/mm"),  // the load named as its box in the window
+            QStringLiteral("a1: 2000 mm"),
             QStringLiteral("3500 kN.mm"),
             QStringLiteral("210 GPa"),
             QStringLiteral("235 MPa"),
@@ -145,6 +146,8 @@ private slots:
         for (const QString& part : expected) {
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + text));
         }
+        QVERIFY2(!text.contains(QStringLiteral("Q1")) && !text.contains(QStringLiteral("A1")),
+                 qPrintable(text));
         // Every page counts the pages: "Page 1 of n" up to "Page n of n".
         const auto pages = int(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
         QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));

@@ -67,7 +67,7 @@ TEST(ReportText, WholeEnglishReportForAUserShape) {
                                      "-----\r\n"
                                      "Load 1:\tPoint force.\r\n"
                                      "F:\t10 kN\r\n"
-                                     "A1:\t1250 mm\r\n"
+                                     "a1:\t1250 mm\r\n"
                                      "\r\n") +
                                  kResultLinesEnglish;
     EXPECT_EQ(BuildReportText(SimpleBeamSnapshot()), expected);
@@ -92,7 +92,7 @@ TEST(ReportText, WholeDutchReportKeepsSymbolsAndSeparators) {
         "-----\r\n"
         "Belasting 1:\tLokale kracht.\r\n"
         "F:\t10 kN\r\n"
-        "A1:\t1250 mm\r\n"
+        "a1:\t1250 mm\r\n"
         "\r\n"
         "= = = = = = = = = = = = = = = \r\n"
         "\r\n"
@@ -231,29 +231,29 @@ TEST(ReportText, LoadBlockByKindAndVisibleBoxes) {
         const char* block;
     };
     const std::vector<Row> rows = {
-        {901, true, 0, "Load 2:\tPoint force.\r\nF:\t7 kN\r\nA1:\t1 m\r\n"},
+        {901, true, 0, "Load 2:\tPoint force.\r\nF:\t7 kN\r\na1:\t1 m\r\n"},
         {701, false, 0, "Load 2:\tPoint force.\r\nF:\t7 kN\r\n\tForce at end of beam.\r\n"},
-        {802, true, 0, "Load 2:\tPoint force.\r\nF:\t7 kN\r\nA1:\t1 m\r\n"},
-        {902, true, 0, "Load 2:\tPoint force.\r\nF:\t7 kN\r\nA1:\t1 m\r\n"},
-        {904, true, 0, "Load 2:\tLocal moment.\r\nM:\t7 kN\r\nA1:\t1 m\r\n"},
+        {802, true, 0, "Load 2:\tPoint force.\r\nF:\t7 kN\r\na1:\t1 m\r\n"},
+        {902, true, 0, "Load 2:\tPoint force.\r\nF:\t7 kN\r\na1:\t1 m\r\n"},
+        {904, true, 0, "Load 2:\tLocal moment.\r\nM:\t7 kN\r\na1:\t1 m\r\n"},
         {906, false, 0, "Load 2:\tLocal moment.\r\nM:\t7 kN\r\n\tMoment at end of beam.\r\n"},
         {603, false, 0,
-         "Load 2:\tDistributed load.\r\nQ1:\t7 kN\r\n\tLoad over length of beam.\r\n"},
+         "Load 2:\tDistributed load.\r\nq:\t7 kN\r\n\tLoad over length of beam.\r\n"},
         {706, false, 0,
-         "Load 2:\tDistributed load.\r\nQ1:\t7 kN\r\n\tLoad over length of beam.\r\n"},
-        {909, true, 0, "Load 2:\tDistributed load.\r\nQ1:\t7 kN\r\nA1:\t1 m\r\nA2:\t2 m\r\n"},
+         "Load 2:\tDistributed load.\r\nq:\t7 kN\r\n\tLoad over length of beam.\r\n"},
+        {909, true, 0, "Load 2:\tDistributed load.\r\nq:\t7 kN\r\na1:\t1 m\r\na2:\t2 m\r\n"},
         {606, true, 0,
-         "Load 2:\tDistributed load.\r\nQ1:\t7 kN\r\nA1:\t1 m\r\nQ2:\t5 kN/m\r\nA2:\t2 m\r\n"},
+         "Load 2:\tDistributed load.\r\nq1:\t7 kN\r\na1:\t1 m\r\nq2:\t5 kN/m\r\na2:\t2 m\r\n"},
         {701, false, 500,
          "Belasting 2:\tLokale kracht.\r\nF:\t7 kN\r\n\tKracht op het einde van de balk.\r\n"},
         {703, false, 500,
          "Belasting 2:\tLokaal moment.\r\nM:\t7 kN\r\n\tMoment op het einde van de balk.\r\n"},
         {807, false, 500,
-         "Belasting 2:\tVerdeelde belasting.\r\nQ1:\t7 kN\r\n"
+         "Belasting 2:\tVerdeelde belasting.\r\nq:\t7 kN\r\n"
          "\tBelasting over de lengte van de balk.\r\n"},
         {808, true, 500,
-         "Belasting 2:\tVerdeelde belasting.\r\nQ1:\t7 kN\r\nA1:\t1 m\r\nQ2:\t5 kN/m\r\n"
-         "A2:\t2 m\r\n"},
+         "Belasting 2:\tVerdeelde belasting.\r\nq1:\t7 kN\r\na1:\t1 m\r\nq2:\t5 kN/m\r\n"
+         "a2:\t2 m\r\n"},
         {999, true, 0, "Load 2:\t\r\n"},
     };
     for (const Row& row : rows) {

@@ -110,7 +110,7 @@ TEST(ReportDocument, HoldsInputsSectionAndResultsAsTheWindowShowsThem) {
     EXPECT_EQ(ValueOf(inputs, "Position Y:"), "2000 mm");
     EXPECT_EQ(ValueOf(inputs, "Load 1:"), "Point force.");
     EXPECT_EQ(ValueOf(inputs, "F:"), "10 kN");
-    EXPECT_EQ(ValueOf(inputs, "A1:"), "2000 mm");
+    EXPECT_EQ(ValueOf(inputs, "a1:"), "2000 mm");
 
     const ReportSection& section = document.sections[1];
     EXPECT_EQ(section.picture, ReportPicture::CrossSection);
