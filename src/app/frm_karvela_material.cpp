@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <cmath>
+#include <optional>
 
 #include "analysis/stiffness_inputs.h"
 #include "app/frm_karvela.h"
 #include "app/material_panel.h"
 #include "app/ui_text.h"
+#include "string_ids/string_ids.h"
 #include "window_logic/material_texts.h"
 
 namespace karvela {
@@ -16,6 +18,27 @@ namespace {
 
 constexpr const char* kDefaultMaterialPrompt = " Select material";
 
+// The material line of an entry, none for the prompt or no entry.
+const std::string* LineOf(const MaterialList& list, int entry) {
+    if (entry < 0 || entry >= static_cast<int>(list.entries.size())) {
+        return nullptr;
+    }
+    const int line = list.entries[static_cast<std::size_t>(entry)].line;
+    return line >= 0 && line < static_cast<int>(list.strMatLines.size())
+               ? &list.strMatLines[static_cast<std::size_t>(line)]
+               : nullptr;
+}
+
+// Where the prompt stands: first, unless nameless materials sort before it.
+int PromptEntry(const MaterialList& list) {
+    for (std::size_t k = 0; k < list.entries.size(); ++k) {
+        if (list.entries[k].line < 0) {
+            return static_cast<int>(k);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 void FrmKarvela::FillMatProperties() {
@@ -23,17 +46,49 @@ void FrmKarvela::FillMatProperties() {
         strMatPrompt_ = QString::fromLatin1(kDefaultMaterialPrompt);
     }
     const int position = material_->currentEntry();
+    const MaterialList before = std::move(materials_.list);
     materials_ = LoadMaterialLists(environment_.files.materialFolder, ToStdString(strMatPrompt_),
                                    environment_.reporter);
+    const MaterialList& after = materials_.list;
     QStringList entries;
-    for (const MaterialListEntry& entry : materials_.list.entries) {
+    for (const MaterialListEntry& entry : after.entries) {
         entries << QString::fromStdString(entry.text);
     }
     material_->showEntries(entries);
-    if (entries.isEmpty()) {
+    if (before.entries.empty()) {  // the first load: the stored choice comes later
+        if (!entries.isEmpty()) {
+            material_->selectEntry(position > 0 && position < entries.size() ? position : 0);
+        }
         return;
     }
-    material_->selectEntry(position > 0 && position < entries.size() ? position : 0);
+    // Entries are positions, and the editor's removals and additions move them: every choice the
+    // window holds follows its material. One no longer listed keeps its values as typed values.
+    const int prompt = PromptEntry(after);
+    const auto follow = [&before, &after, prompt](int entry) {
+        return FindSameEntry(before, entry, after).value_or(prompt);
+    };
+    undoHistory_.rewriteStates(
+        [&follow](BeamCase& state) { state.material.entry = follow(state.material.entry); });
+    savedCase_.material.entry = follow(savedCase_.material.entry);
+    showUndoTexts();
+    if (entries.isEmpty()) {
+        iSelectedMaterial_ = -1;
+        return;
+    }
+    const std::optional<int> same = FindSameEntry(before, position, after);
+    const std::string* chosenLine = LineOf(before, position);
+    if (same && chosenLine != nullptr && LineOf(after, *same) != nullptr &&
+        *LineOf(after, *same) != *chosenLine) {
+        material_->selectEntry(*same);  // its values were changed in the editor: they apply now
+        return;
+    }
+    material_->showEntry(same.value_or(prompt));
+    iSelectedMaterial_ = same ? after.entries[static_cast<std::size_t>(*same)].line : -1;
+    if (chosenLine != nullptr && !same) {
+        showMessage(UiText(kStringMaterialNoLongerListed + languageOffset_)
+                        .arg(QString::fromStdString(
+                            before.entries[static_cast<std::size_t>(position)].text)));
+    }
 }
 
 void FrmKarvela::listMat_Click(int row) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "app/frame_geometry.h"
 #include "app/list_choice.h"
@@ -92,6 +93,11 @@ void MaterialPanel::showEntries(const QStringList& entries) {
 
 void MaterialPanel::selectEntry(int row) {
     ChooseRow(listMat, row, [this](int chosen) { emit materialClicked(chosen); });
+}
+
+void MaterialPanel::showEntry(int row) {
+    const QSignalBlocker blocker(listMat);
+    listMat->setCurrentRow(row);
 }
 
 void MaterialPanel::showUnitLabels(const QString& modulus, const QString& stress) {

@@ -25,6 +25,9 @@ public:
     void showEntries(const QStringList& entries);
     // Selects an entry as a click would, so its handling runs once.
     void selectEntry(int row);
+    // Selects an entry without its handling: the list was loaded again and the entry stands for
+    // the material already chosen, whose values the boxes may hold as the user changed them.
+    void showEntry(int row);
     void showUnitLabels(const QString& modulus, const QString& stress);
     // The chosen entry (-1 for none) and the list's length.
     int currentEntry() const;

@@ -386,6 +386,26 @@ constexpr StringTableRow kRows[] = {
     {2398, "Verdict: the beam does not pass.", "Oordeel: de balk voldoet niet."},
     {2399, "Page %1 of %2", "Pagina %1 van %2"},
 
+    // Files written and replaced, and the command-line export (2400-2419).
+    {2400, "The case file \"%1\" was not opened: %2",
+     "Het berekeningsbestand \"%1\" is niet geopend: %2"},
+    {2401, "The PDF \"%1\" would replace the case file it is made from; choose another name.",
+     "De PDF \"%1\" zou het berekeningsbestand vervangen waaruit hij wordt gemaakt; kies een "
+     "andere naam."},
+    {2402, "Details are in the error log \"%1\".",
+     "De bijzonderheden staan in het foutenlogboek \"%1\"."},
+    {2403, "The inputs have changed and are in no case file. Save them as a case?",
+     "De invoer is gewijzigd en staat in geen berekeningsbestand. Als berekening opslaan?"},
+    {2404, "beam", "balk"},
+
+    {2420,
+     "The material \"%1\" is no longer in the material list: its values are kept as typed values.",
+     "Het materiaal \"%1\" staat niet meer in de materiaallijst: de waarden blijven als getypte "
+     "waarden staan."},
+
+    // The diagrams' labels and the printed report's pages (2460-2479).
+    {2460, "self-weight %1", "eigengewicht %1"},
+    {2461, "%1 (continued)", "%1 (vervolg)"},
 };
 
 static_assert(std::ranges::is_sorted(kRows, {}, &StringTableRow::id) &&

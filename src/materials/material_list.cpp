@@ -175,6 +175,38 @@ MaterialList BuildMaterialList(std::string_view materialLines, std::string_view 
     return list;
 }
 
+std::optional<int> FindSameEntry(const MaterialList& before, int entry, const MaterialList& after) {
+    if (entry < 0 || entry >= static_cast<int>(before.entries.size())) {
+        return std::nullopt;
+    }
+    const MaterialListEntry& chosen = before.entries[static_cast<std::size_t>(entry)];
+    const auto find = [&after](const auto& same) -> std::optional<int> {
+        for (std::size_t k = 0; k < after.entries.size(); ++k) {
+            if (same(after.entries[k])) {
+                return static_cast<int>(k);
+            }
+        }
+        return std::nullopt;
+    };
+    if (chosen.line < 0 || chosen.line >= static_cast<int>(before.strMatLines.size())) {
+        return find([](const MaterialListEntry& e) { return e.line < 0; });
+    }
+    const std::string& line = before.strMatLines[static_cast<std::size_t>(chosen.line)];
+    const auto lineOf = [&after](const MaterialListEntry& e) -> const std::string* {
+        return e.line >= 0 && e.line < static_cast<int>(after.strMatLines.size())
+                   ? &after.strMatLines[static_cast<std::size_t>(e.line)]
+                   : nullptr;
+    };
+    if (auto same = find([&](const MaterialListEntry& e) {
+            const std::string* other = lineOf(e);
+            return other != nullptr && *other == line;
+        })) {
+        return same;
+    }
+    return find(
+        [&](const MaterialListEntry& e) { return lineOf(e) != nullptr && e.text == chosen.text; });
+}
+
 MaterialRecord ReadMaterialRecord(std::string_view line) {
     MaterialRecord record;
     const std::vector<std::string_view> fields = SplitFields(line);

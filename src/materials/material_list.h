@@ -60,6 +60,14 @@ MaterialList BuildMaterialList(std::string_view materialLines, std::string_view 
 // The list entry of a line: field 0, ", ", field 1.
 std::string MaterialEntryText(std::string_view line);
 
+// The entry of `after` that stands for what entry `entry` of `before` stood for, once the list
+// was loaded again (an editor removed or added lines, or the prompt's language changed): the
+// prompt for the prompt; for a material the same line, else the first entry of the same name and
+// code (its values were changed). Nothing when the material is no longer listed, or `entry` is
+// no entry of `before`. Windows keep their choice by this, never by position: removing a line
+// above the choice moves it.
+std::optional<int> FindSameEntry(const MaterialList& before, int entry, const MaterialList& after);
+
 // One line's fields, for the windows that show or edit a material.
 struct MaterialRecord {
     std::array<std::string, 5> fields;  // as in the line; empty where the line has fewer

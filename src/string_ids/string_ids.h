@@ -305,4 +305,19 @@ inline constexpr int kStringStepSelfWeight = 2360;
 
 // The printed report (2370-2399).
 
+// Files written and replaced, and the command-line export (2400-2419).
+// "%1": the case file's path as given, "%2": the reason (kStringCaseFileEmpty...).
+inline constexpr int kStringCaseFileNotOpened = 2400;
+inline constexpr int kStringPdfWouldReplaceCase = 2401;  // "%1": the PDF's path as given
+inline constexpr int kStringErrorLogDetails = 2402;      // "%1": the error log's path
+inline constexpr int kStringSaveTypedInputsQuestion = 2403;
+inline constexpr int kStringUntitledCaseName = 2404;  // a file name without its extension
+
+// The window's material choice (2420-2429).
+inline constexpr int kStringMaterialNoLongerListed = 2420;  // "%1": the list entry
+
+// The diagrams' labels and the printed report's pages (2460-2479).
+inline constexpr int kStringDiagramSelfWeight = 2460;  // "%1": the value with its unit
+inline constexpr int kStringReportContinued = 2461;    // "%1": a section's heading
+
 }  // namespace karvela

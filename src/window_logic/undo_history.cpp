@@ -116,6 +116,27 @@ void UndoHistory::replaceCurrent(const BeamCase& state) {
     states_[position_] = state;
 }
 
+void UndoHistory::rewriteStates(const std::function<void(BeamCase&)>& rewrite) {
+    std::deque<BeamCase> kept;
+    std::size_t position = 0;
+    for (std::size_t k = 0; k < states_.size(); ++k) {
+        BeamCase state = std::move(states_[k]);
+        rewrite(state);
+        const bool merged = !kept.empty() && SameInputs(state, kept.back());
+        if (!merged) {
+            kept.push_back(std::move(state));
+        }
+        if (k == position_) {
+            position = kept.size() - 1;
+            if (merged) {
+                openField_.clear();
+            }
+        }
+    }
+    states_ = std::move(kept);
+    position_ = position;
+}
+
 std::string UndoHistory::undoName(int languageOffset) const {
     if (!canUndo()) {
         return {};

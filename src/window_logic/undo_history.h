@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,10 @@ public:
     // Takes `state` as the current state without making a step, keeping both directions: for a
     // window that shows a state slightly otherwise than it was recorded.
     void replaceCurrent(const BeamCase& state);
+    // Passes every state through `rewrite`, keeping the position: for inputs that name something
+    // by its place in a list that has since moved (a material list reloaded). A step that no
+    // longer changes anything goes, so undo never seems to do nothing.
+    void rewriteStates(const std::function<void(BeamCase&)>& rewrite);
 
     // The names of the steps undo and redo would take, empty when there is none.
     std::string undoName(int languageOffset) const;

@@ -1,5 +1,6 @@
 #include "app/material_editor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -19,9 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "casefile/case_file.h"
 #include "gui_test_registry.h"
 #include "i18n/string_table.h"
 #include "materials/material_list.h"
+#include "window_test_support.h"
 
 namespace karvela::testing {
 
@@ -297,6 +300,166 @@ private slots:
 };
 
 KARVELA_GUI_TEST(MaterialEditorTest);
+
+namespace {
+
+// Four made-up materials, listed as Alpha, Beta, Delta, Gamma below the prompt.
+constexpr const char* kFourMaterials =
+    "Alpha,A-1,100,0.3,100\r\nBeta,B-2,150,0.3,200\r\nGamma,G-3,200,0.3,300\r\n"
+    "Delta,D-4,250,0.3,400\r\n";
+
+// A window on a cantilever whose material list is `lines`, with an empty undo history.
+std::unique_ptr<FrmKarvela> WindowWithMaterials(RecordingReporter* reporter, const char* lines) {
+    const std::filesystem::path folder = ScratchFolder();
+    std::ofstream(folder / "MatList.csv", std::ios::binary) << kMaterialFileHeader << "\r\n"
+                                                            << lines;
+    auto window = MakeWindow(reporter, QLocale(QLocale::English, QLocale::UnitedStates), folder);
+    BeamCase input;
+    input.support = Support::SimpleSimple;
+    input.length = "4000";
+    input.loads[0] = {901, true, {"0", "0", "10", "0"}};
+    input.section.ixFixed = "1234.5";
+    input.section.eFixed = "45.5";
+    input.material = {0, "210", "235"};
+    window->setBeamCase(input);
+    window->clearUndoHistory();
+    window->activateWindow();
+    [&window] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
+    return window;
+}
+
+// What the user sees of the material and what it does to the beam.
+QStringList Shown(const FrmKarvela& window) {
+    const QListWidgetItem* chosen = Find<QListWidget>(window, "listMat")->currentItem();
+    return {chosen != nullptr ? chosen->text() : QString(),
+            Find<QLineEdit>(window, "txtEmod")->text(),
+            Find<QLineEdit>(window, "txtMaxStress")->text(),
+            Find<QLineEdit>(window, "txtLength1")->text(),
+            Find<QLabel>(window, "lblDeflectionMaxResult")->text()};
+}
+
+void ChooseMaterial(const FrmKarvela& window, const QString& entry) {
+    auto* list = Find<QListWidget>(window, "listMat");
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    ClickRow(list, list->row(found.front()));
+    QCoreApplication::processEvents();
+}
+
+// Removes `entry` with the window's own material editor, opened by its button.
+void RemoveInEditor(FrmKarvela& window, const QString& entry) {
+    QTest::mouseClick(Find<QPushButton>(window, "cmdEditMaterial"), Qt::LeftButton);
+    FrmMat* editor = window.materialEditor();
+    QVERIFY(editor != nullptr);
+    const QList<QListWidgetItem*> found = editor->listMat->findItems(entry, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    ClickRow(editor->listMat, editor->listMat->row(found.front()));
+    QTest::mouseClick(editor->cmdRemove, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    editor->close();
+    QCoreApplication::processEvents();
+}
+
+void TriggerUndo(FrmKarvela& window, const char* name) {
+    QAction* action = window.findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY(action != nullptr && action->isEnabled());
+    action->trigger();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// The main window's chosen material while the editor rewrites the list: the choice is the
+// material, not its place in the list, and undo only ever shows states the user had.
+class MaterialEditorWindowTest : public GuardedWindowTest {
+    Q_OBJECT
+
+private slots:
+    void removingAnotherMaterialKeepsTheChoiceAndTheHistory() {
+        RecordingReporter reporter;
+        auto window = WindowWithMaterials(&reporter, kFourMaterials);
+        std::vector<QStringList> states = {Shown(*window)};
+        ChooseMaterial(*window, QStringLiteral("Delta, D-4"));
+        states.push_back(Shown(*window));
+        QCOMPARE(states.back().mid(0, 3),
+                 (QStringList{QStringLiteral("Delta, D-4"), QStringLiteral("250"),
+                              QStringLiteral("400")}));
+        Retype(Find<QLineEdit>(*window, "txtLength1"), QStringLiteral("3000"));
+        QCoreApplication::processEvents();
+        states.push_back(Shown(*window));
+
+        RemoveInEditor(*window, QStringLiteral("Beta, B-2"));  // above the chosen one
+        QCOMPARE(guard_->takeMessages(), QStringList{QStringLiteral("Material removed.")});
+        QCOMPARE(Shown(*window), states.back());
+        RemoveInEditor(*window, QStringLiteral("Gamma, G-3"));  // below it
+        QCOMPARE(guard_->takeMessages(), QStringList{QStringLiteral("Material removed.")});
+        QCOMPARE(Shown(*window), states.back());
+
+        // The list's rewrite is no step: undo goes straight back through what the user did.
+        for (std::size_t i = states.size() - 1; i > 0; --i) {
+            TriggerUndo(*window, "mnuEditUndo");
+            QCOMPARE(Shown(*window), states[i - 1]);
+        }
+        QVERIFY(!window->findChild<QAction*>(QStringLiteral("mnuEditUndo"))->isEnabled());
+        for (std::size_t i = 1; i < states.size(); ++i) {
+            TriggerUndo(*window, "mnuEditRedo");
+            QCOMPARE(Shown(*window), states[i]);
+        }
+        QVERIFY(reporter.records.empty());
+    }
+
+    // An open case file names its material: a removal above it changes nothing in the case.
+    void anOpenCaseStaysUnchangedWhenTheListMoves() {
+        RecordingReporter reporter;
+        auto window = WindowWithMaterials(&reporter, kFourMaterials);
+        ChooseMaterial(*window, QStringLiteral("Delta, D-4"));
+        CaseFileContext context;
+        const auto* list = Find<QListWidget>(*window, "listMat");
+        for (int row = 0; row < list->count(); ++row) {
+            context.materialEntries.push_back(row == 0 ? std::string()
+                                                       : list->item(row)->text().toStdString());
+        }
+        const std::filesystem::path file = ScratchFolder() / "delta.karvela";
+        std::ofstream(file, std::ios::binary) << CaseFileText(window->beamCase(), context);
+        QVERIFY(window->openCaseFile(QString::fromStdString(file.string())));
+        const QStringList opened = Shown(*window);
+
+        RemoveInEditor(*window, QStringLiteral("Alpha, A-1"));
+        QCOMPARE(guard_->takeMessages(), QStringList{QStringLiteral("Material removed.")});
+        QCOMPARE(Shown(*window), opened);
+        QVERIFY(!window->caseChanged());
+        QVERIFY(!window->windowTitle().contains(QLatin1Char('*')));
+        QVERIFY(reporter.records.empty());
+    }
+
+    // The chosen material itself removed: the beam keeps its values, now as typed values, and
+    // the window says so; undo shows the recorded values without the name that is gone.
+    void removingTheChosenMaterialKeepsItsValues() {
+        RecordingReporter reporter;
+        auto window = WindowWithMaterials(&reporter, kFourMaterials);
+        const QStringList start = Shown(*window);
+        ChooseMaterial(*window, QStringLiteral("Delta, D-4"));
+        QStringList chosen = Shown(*window);
+
+        RemoveInEditor(*window, QStringLiteral("Delta, D-4"));
+        QCOMPARE(
+            guard_->takeMessages(),
+            (QStringList{QStringLiteral("The material \"Delta, D-4\" is no longer in the material "
+                                        "list: its values are kept as typed values."),
+                         QStringLiteral("Material removed.")}));
+        chosen[0] = QStringLiteral(" Select material");
+        QCOMPARE(Shown(*window), chosen);
+
+        TriggerUndo(*window, "mnuEditUndo");
+        QCOMPARE(Shown(*window), start);
+        TriggerUndo(*window, "mnuEditRedo");
+        QCOMPARE(Shown(*window), chosen);
+        QVERIFY(!window->findChild<QAction*>(QStringLiteral("mnuEditRedo"))->isEnabled());
+        QVERIFY(reporter.records.empty());
+    }
+};
+
+KARVELA_GUI_TEST(MaterialEditorWindowTest);
 
 }  // namespace karvela::testing
 

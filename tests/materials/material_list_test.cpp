@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,40 @@ TEST(MaterialList, BlankLinesAreKeptButNeverListed) {
     };
     for (const auto& [line, blank] : rows) {
         EXPECT_EQ(IsBlankMaterialLine(line), blank) << line;
+    }
+}
+
+// A window's choice survives a reload of the list by what it stands for, not where it stood.
+TEST(MaterialList, TheSameEntryIsFoundByItsLineThenItsName) {
+    const auto list = [](const char* lines, const char* prompt = " Select material") {
+        return BuildMaterialList(lines, prompt);
+    };
+    const MaterialList before = list("Alpha,A,1,,1\r\nBeta,B,2,,2\r\nDelta,D,4,,4\r\nDelta,D,5,,5");
+    // before: 0 prompt, 1 Alpha, 2 Beta, 3 Delta 4, 4 Delta 5
+    struct Row {
+        const char* what;
+        MaterialList after;
+        int entry;
+        std::optional<int> expected;
+    };
+    const Row rows[] = {
+        {"unchanged", before, 3, 3},
+        {"a line above removed", list("Alpha,A,1,,1\r\nDelta,D,4,,4\r\nDelta,D,5,,5"), 3, 2},
+        {"a line added above", list("Aa,,0,,0\r\nAlpha,A,1,,1\r\nBeta,B,2,,2\r\nDelta,D,4,,4"), 3,
+         4},
+        {"of two equal names, the same line",
+         list("Alpha,A,1,,1\r\nBeta,B,2,,2\r\nDelta,D,4,,4\r\nDelta,D,5,,5"), 4, 4},
+        {"values changed: the same name and code", list("Alpha,A,1,,1\r\nDelta,D,6,,6"), 3, 2},
+        {"removed", list("Alpha,A,1,,1\r\nBeta,B,2,,2"), 3, std::nullopt},
+        {"renamed", list("Alpha,A,1,,1\r\nBeta,B,2,,2\r\nDelta,D2,4,,4"), 3, std::nullopt},
+        {"the prompt in another language", list("Alpha,A,1,,1", " Kies materiaal"), 0, 0},
+        {"the prompt after a nameless line", list(",x,1,,1\r\nAlpha,A,1,,1"), 0, 1},
+        {"the prompt of an emptied list", list(""), 0, std::nullopt},
+        {"no entry", before, -1, std::nullopt},
+        {"past the end", before, 5, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(FindSameEntry(before, row.entry, row.after), row.expected) << row.what;
     }
 }
 

@@ -223,6 +223,41 @@ TEST(UndoHistory, NamesTheStepsEitherWayInTheLanguageAsked) {
     EXPECT_EQ(history.redoName(kLanguageOffsetDutch), "Materiaal");
 }
 
+// A list reloaded under the history: every state is rewritten, the position stays on the state it
+// was on, and a step that became no change is gone.
+TEST(UndoHistory, RewritingTheStatesKeepsThePositionAndDropsEmptySteps) {
+    const auto entry = [](int e, const char* modulus) {
+        BeamCase state = Base();
+        state.material.entry = e;
+        state.material.youngsModulus = modulus;
+        return state;
+    };
+    UndoHistory history(entry(0, "70"));
+    history.record(entry(4, "70"));  // a material with the typed values, later removed
+    history.record(entry(3, "210"));
+    history.record(entry(5, "200"));
+    history.undo();
+    // Entry 4 is gone (to the prompt), 5 moved to 4.
+    history.rewriteStates([](BeamCase& state) {
+        int& e = state.material.entry;
+        e = e == 4 ? 0 : e == 5 ? 4 : e;
+    });
+    EXPECT_EQ(history.current(), entry(3, "210"));
+    EXPECT_EQ(history.redo(), entry(4, "200"));
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.undo(), entry(3, "210"));
+    EXPECT_EQ(history.undo(), entry(0, "70"));
+    EXPECT_FALSE(history.canUndo());
+
+    // The current state merged into the one before: the position goes with it.
+    UndoHistory merged(entry(0, "70"));
+    merged.record(entry(4, "70"));
+    merged.rewriteStates([](BeamCase& state) { state.material.entry = 0; });
+    EXPECT_EQ(merged.current(), entry(0, "70"));
+    EXPECT_FALSE(merged.canUndo());
+    EXPECT_FALSE(merged.canRedo());
+}
+
 TEST(UndoHistory, ClearKeepsOnlyTheStateGiven) {
     UndoHistory history(Base());
     history.record(WithLength("1"));
