@@ -9,6 +9,12 @@ namespace {
 // Integers of a ratio or percentage: large enough for any sensible beam, small enough to print.
 constexpr double kLargestShown = 1e9;
 
+// A utilisation beyond the doubles (an allowable stress of 1e-310 Pa, a limit of L/1e308) is the
+// largest double: it fails all the same, and every reader gets a number to show and compare.
+double Finite(double utilisation) {
+    return std::isinf(utilisation) ? std::numeric_limits<double>::max() : utilisation;
+}
+
 std::string WholeNumber(double value) {
     if (!(value < kLargestShown)) {
         value = kLargestShown;
@@ -23,12 +29,25 @@ bool DesignCheck::passes() const {
            (!deflectionUtilisation || *deflectionUtilisation <= 1.0);
 }
 
+std::optional<double> DesignCheck::governingUtilisation() const {
+    if (stressUtilisation && deflectionUtilisation) {
+        // An unknown (NaN) utilisation governs: nothing unknown may look like a margin.
+        const double stress = *stressUtilisation;
+        const double deflection = *deflectionUtilisation;
+        if (std::isnan(stress) || std::isnan(deflection)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        return stress > deflection ? stress : deflection;
+    }
+    return stressUtilisation ? stressUtilisation : deflectionUtilisation;
+}
+
 DesignCheck CheckDesign(Support support, double L, const ScanResults& results,
                         const DesignLimits& limits) {
     DesignCheck check;
     check.cantilever = support == Support::CantFree;
     if (limits.sigmaAllow > 0.0 && std::isfinite(limits.sigmaAllow)) {
-        check.stressUtilisation = results.dblStressMax / limits.sigmaAllow;
+        check.stressUtilisation = Finite(results.dblStressMax / limits.sigmaAllow);
     }
     const double deflection = std::fabs(results.dblDeflectionMax);
     check.deflectionRatio =
@@ -36,7 +55,7 @@ DesignCheck CheckDesign(Support support, double L, const ScanResults& results,
     if (limits.deflectionLimit > 0.0 && std::isfinite(limits.deflectionLimit) && L > 0.0) {
         check.limitRatio = check.cantilever ? limits.deflectionLimit / 2.0 : limits.deflectionLimit;
         // |w| / (L / limitRatio), written so that a deflection of 0 gives exactly 0.
-        check.deflectionUtilisation = deflection * check.limitRatio / L;
+        check.deflectionUtilisation = Finite(deflection * check.limitRatio / L);
     }
     return check;
 }

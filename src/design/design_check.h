@@ -30,6 +30,9 @@ struct DesignCheck {
 
     // Every check that could be made passes (a utilisation of exactly 1 passes).
     bool passes() const;
+    // The larger utilisation of the checks that ran; nothing when none ran. Its distance below
+    // 1 is the check's margin.
+    std::optional<double> governingUtilisation() const;
 };
 
 DesignCheck CheckDesign(Support support, double L, const ScanResults& results,

@@ -1,6 +1,8 @@
 #include "design/size_search.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "design/self_weight.h"
 
@@ -37,12 +39,28 @@ SizeSearchResult FindLightestSize(const BeamState& state, const ProfileFamily& f
         }
         result.ranked.push_back(candidate);
     }
+    // Lightest first. Of two sizes of one mass the larger margin is the better buy, so the lower
+    // governing utilisation comes first; a size without one (not calculated, or a NaN) follows.
+    // Anything still equal keeps table order.
+    const auto governing = [](const SizeCandidate& c) -> std::optional<double> {
+        const std::optional<double> u =
+            c.calculated ? c.check.governingUtilisation() : std::nullopt;
+        return u && !std::isnan(*u) ? u : std::nullopt;
+    };
     std::stable_sort(result.ranked.begin(), result.ranked.end(),
-                     [](const SizeCandidate& a, const SizeCandidate& b) {
+                     [&governing](const SizeCandidate& a, const SizeCandidate& b) {
                          if (a.size->M.has_value() != b.size->M.has_value()) {
                              return a.size->M.has_value();
                          }
-                         return a.size->M.has_value() && *a.size->M < *b.size->M;
+                         if (!a.size->M.has_value() || *a.size->M != *b.size->M) {
+                             return a.size->M.has_value() && *a.size->M < *b.size->M;
+                         }
+                         const std::optional<double> ua = governing(a);
+                         const std::optional<double> ub = governing(b);
+                         if (ua.has_value() != ub.has_value()) {
+                             return ua.has_value();
+                         }
+                         return ua.has_value() && *ua < *ub;
                      });
     const auto first = std::find_if(result.ranked.begin(), result.ranked.end(),
                                     [](const SizeCandidate& c) { return c.passes; });

@@ -22,8 +22,9 @@ struct SizeCandidate {
 };
 
 struct SizeSearchResult {
-    // Every size of the family, lightest first by mass per metre; equal masses keep table order
-    // and sizes without a mass come last.
+    // Every size of the family, lightest first by mass per metre; of equal masses the larger
+    // margin (the lower governing utilisation) first, then table order; sizes without a mass
+    // come last.
     std::vector<SizeCandidate> ranked;
     int chosen = -1;  // index into ranked of the lightest size that passes; -1 when none does
     // The scan's own message when it refused a size (the loads are the same for every size, so

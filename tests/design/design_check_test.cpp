@@ -96,6 +96,49 @@ TEST(DesignCheck, LimitsThatAreNotPositiveNumbersAreNotChecked) {
     }
 }
 
+// An allowable stress of 1e-310 Pa (a subnormal) and L/1e308 on a beam that sags more than its
+// span give utilisations beyond every double. They stay numbers (the largest double: the check
+// fails either way) so that no window line, report row or answer shows an infinity or nothing.
+TEST(DesignCheck, UtilisationsBeyondTheDoublesStayFiniteAndFail) {
+    struct Row {
+        const char* name;
+        double E;
+        DesignLimits limits;
+    };
+    const Row rows[] = {
+        {"sigma_allow 1e-310 Pa", kSteelE, {0.0, 1e-310}},
+        {"L/1e308, w = 16.3 m on 6 m", kSteelE / 1000.0, {1e308, 0.0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const BeamState state = MakeBeam(Support::SimpleSimple, 6.0, 3.0, {{907, 0, 0, 10000.0}},
+                                         row.E, 4917e-8, 368.3e-6);
+        ScanResults results;
+        ASSERT_TRUE(DoCalculations(state, results).ok);
+        const DesignCheck check = CheckDesign(state.SupportType, 6.0, results, row.limits);
+        const std::optional<double> u =
+            row.limits.sigmaAllow > 0.0 ? check.stressUtilisation : check.deflectionUtilisation;
+        ASSERT_TRUE(u);
+        EXPECT_TRUE(std::isfinite(*u)) << *u;
+        EXPECT_GT(*u, 1e300);
+        EXPECT_FALSE(check.passes());
+        EXPECT_EQ(BandOf(*u), CheckBand::Over);
+        EXPECT_EQ(check.governingUtilisation(), u);
+    }
+}
+
+// The governing utilisation is the larger of the checks that ran; none ran, none governs.
+TEST(DesignCheck, GoverningUtilisationIsTheLargerOfTheChecksThatRan) {
+    DesignCheck check;
+    EXPECT_FALSE(check.governingUtilisation());
+    check.stressUtilisation = 0.4;
+    EXPECT_EQ(check.governingUtilisation(), 0.4);
+    check.deflectionUtilisation = 0.9;
+    EXPECT_EQ(check.governingUtilisation(), 0.9);
+    check.stressUtilisation = 1.2;
+    EXPECT_EQ(check.governingUtilisation(), 1.2);
+}
+
 TEST(DesignCheck, UtilisationExactlyOnTheLimitPasses) {
     DesignCheck check;
     check.stressUtilisation = 1.0;

@@ -31,7 +31,7 @@ const ProfileFamily& Family(const char* key) {
 // The deflection governs. By mass: IPE 240 A (26.2 kg/m, 3290 cm4), IPE 220 O (29.4, 3134) and
 // IPE 240 (30.7, 3892) are too flexible; IPE 270 A (30.7 kg/m, 4917 cm4, 368.3 cm3) is the
 // first that passes: w = 16.34 mm = L/367, sigma = 122.2 MPa. IPE 240 and IPE 270 A weigh the
-// same, and IPE 240 comes first in the table, so it is ranked first and passed over.
+// same; IPE 270 A, the larger margin, is ranked first and IPE 240 right after it.
 BeamState HandbookBeam() {
     return MakeBeam(Support::SimpleSimple, 6.0, 3.0, {{907, 0, 0, 10000.0}}, kSteelE);
 }
@@ -45,18 +45,20 @@ TEST(SizeSearch, LightestIpeOfTheHandbookCaseIsIpe270A) {
     EXPECT_NEAR(chosen->check.deflectionRatio, 367.1, 0.05);
     EXPECT_NEAR(*chosen->check.stressUtilisation, 122.18 / 235.0, 5e-5);
     ASSERT_GE(result.chosen, 1);
-    const SizeCandidate& before = result.ranked[result.chosen - 1];
-    EXPECT_EQ(before.size->name, "IPE 240");
-    EXPECT_TRUE(before.calculated);
-    EXPECT_FALSE(before.passes);
-    EXPECT_NEAR(before.check.deflectionRatio,
+    EXPECT_EQ(result.ranked[result.chosen - 1].size->name, "IPE 220 O");
+    ASSERT_LT(result.chosen + 1, static_cast<int>(result.ranked.size()));
+    const SizeCandidate& after = result.ranked[result.chosen + 1];
+    EXPECT_EQ(after.size->name, "IPE 240");
+    EXPECT_TRUE(after.calculated);
+    EXPECT_FALSE(after.passes);
+    EXPECT_NEAR(after.check.deflectionRatio,
                 6.0 / (5.0 * 10000.0 * 1296.0 / (384.0 * kSteelE * 3892e-8)), 1e-6);
     EXPECT_TRUE(result.scanMessage.empty());
 }
 
-// Every size is listed once, lightest first, equal masses in table order, and nothing lighter
-// than the chosen size passes.
-TEST(SizeSearch, RanksEverySizeByMassKeepingTableOrderForEqualMasses) {
+// Every size is listed once, lightest first; at equal mass the lower governing utilisation first,
+// then table order; and nothing ranked before the chosen size passes.
+TEST(SizeSearch, RanksEverySizeByMassThenMargin) {
     for (const ProfileFamily& family : ProfileFamilies()) {
         SCOPED_TRACE(std::string(family.key));
         const SizeSearchResult result =
@@ -72,7 +74,15 @@ TEST(SizeSearch, RanksEverySizeByMassKeepingTableOrderForEqualMasses) {
                 ASSERT_TRUE(c.size->M && p.size->M);
                 EXPECT_LE(*p.size->M, *c.size->M) << c.size->name;
                 if (*p.size->M == *c.size->M) {
-                    EXPECT_LT(p.position, c.position) << c.size->name;
+                    const auto up = p.check.governingUtilisation();
+                    const auto uc = c.check.governingUtilisation();
+                    ASSERT_TRUE(p.calculated || !c.calculated) << c.size->name;
+                    if (p.calculated && c.calculated) {
+                        EXPECT_LE(*up, *uc) << c.size->name;
+                    }
+                    if (!(p.calculated && c.calculated) || *up == *uc) {
+                        EXPECT_LT(p.position, c.position) << c.size->name;
+                    }
                 }
             }
             if (result.chosen >= 0 && static_cast<int>(k) < result.chosen) {
@@ -81,6 +91,27 @@ TEST(SizeSearch, RanksEverySizeByMassKeepingTableOrderForEqualMasses) {
         }
         EXPECT_EQ(positions.size(), family.sizes.size());
     }
+}
+
+// IPE 220 and IPE 240 A both weigh 26.2 kg/m. Under 6.75 kN/m the 6 m beam needs
+// Ix >= 5 q L^4 / (384 E L/300) = 2712 cm4: IPE 220 (2772 cm4) passes at 97.8 %, IPE 240 A
+// (3290 cm4) at 82.4 %. Of two sizes of one mass the larger margin is the better choice: the
+// lower governing utilisation comes first, though IPE 220 stands first in the table.
+TEST(SizeSearch, EqualMassesPreferTheLargerMargin) {
+    const BeamState state =
+        MakeBeam(Support::SimpleSimple, 6.0, 3.0, {{907, 0, 0, 6750.0}}, kSteelE);
+    const SizeSearchResult result = FindLightestSize(state, Family("IPE"), kS235AtL300, false);
+    const SizeCandidate* chosen = result.lightestPassing();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->size->name, "IPE 240 A");
+    const double need = 5.0 * 6750.0 * 1296.0 / (384.0 * kSteelE * 0.020);  // m4
+    EXPECT_NEAR_REL(*chosen->check.governingUtilisation(), need / 3290e-8, 1e-9);
+    ASSERT_LT(result.chosen + 1, static_cast<int>(result.ranked.size()));
+    const SizeCandidate& next = result.ranked[result.chosen + 1];
+    EXPECT_EQ(next.size->name, "IPE 220");
+    EXPECT_TRUE(next.passes);
+    EXPECT_NEAR_REL(*next.check.governingUtilisation(), need / 2772e-8, 1e-9);
+    EXPECT_LT(next.position, chosen->position);
 }
 
 // A 12 m span under 50 kN/m is far beyond every equal-leg angle.
