@@ -176,15 +176,18 @@ void OfferSegment(const BeamSegment& segment, double start, double h, Trackers& 
 // rounding, and only close to it: in a segment without a peak the polynomial is monotone and its
 // ends (offered at every point) bound it. The scan points around the max and the min found are
 // compared.
-void OfferNearby(Tracker& tracker, std::span<const double> x, std::span<const double> line) {
+void OfferNearby(Tracker& tracker, std::span<const double> x, std::span<const double> line,
+                 bool withFirst = true, bool withLast = true) {
     if (line.empty() || line.size() != x.size() || x.back() <= 0.0) {
         return;
     }
     const int last = static_cast<int>(line.size()) - 1;
     const double perPoint = last / x.back();
+    const int first = withFirst ? 0 : 1;
+    const int end = withLast ? last : last - 1;
     for (const double at : {tracker.max.x, tracker.min.x}) {
         const int centre = static_cast<int>(std::lround(at * perPoint));
-        for (int i = std::max(centre - 2, 0); i <= std::min(centre + 2, last); ++i) {
+        for (int i = std::max(centre - 2, first); i <= std::min(centre + 2, end); ++i) {
             tracker.Offer(line[i], x[i]);
         }
     }
@@ -198,39 +201,60 @@ BeamExtremes FindExtremes(const BeamPolynomial& beam, const ExtremeGrid& grid, F
     if (jumps != nullptr) {
         jumps->count = 0;
     }
-    for (int k = 0; k < beam.pointCount(); ++k) {
+    const int last = beam.pointCount() - 1;
+    for (int k = 0; k <= last; ++k) {
         const double x = beam.point(k);
         const BeamValues& at = beam.atPoint(k);
-        trackers.w.Offer(at.w, x);
-        trackers.theta.Offer(at.theta, x);
-        trackers.M.Offer(at.M, x);
-        trackers.V.Offer(at.V, x);
-        // Beside a point: a limit where the quantity jumps, else the same value rounded
-        // another way by the segment's polynomial.
-        bool momentJumps = false, shearJumps = false;
-        for (const auto& [side, values] :
-             {std::pair{Side::Left, sides.left[k]}, {Side::Right, sides.right[k]}}) {
-            const bool moment = sides.MomentJumps(values.M, at.M);
-            const bool shear = sides.ShearJumps(values.V, at.V);
-            trackers.w.Offer(values.w, x);
-            trackers.theta.Offer(values.theta, x);
-            trackers.M.Offer(values.M, x, moment ? side : Side::At);
-            trackers.V.Offer(values.V, x, shear ? side : Side::At);
-            momentJumps = momentJumps || moment;
-            shearJumps = shearJumps || shear;
+        const BeamValues& left = sides.left[k];
+        const BeamValues& right = sides.right[k];
+        // Deflection and slope never jump: the point's value and its neighbours' roundings.
+        for (const BeamValues* values : {&at, &left, &right}) {
+            trackers.w.Offer(values->w, x);
+            trackers.theta.Offer(values->theta, x);
         }
+        // The beam's moment and shear at a point are its limits from inside the beam: at an end
+        // a load on the support goes into the support, and inside a jump has two sides, neither
+        // of which is the point's own value by the loads' rule (that may be a side or, for a
+        // mirrored load, the other). Where the sides agree up to rounding there is one value.
+        const auto offerSides = [&](Tracker& tracker, double BeamValues::*quantity,
+                                    bool jumpsHere) {
+            if (k == 0 || k == last) {
+                tracker.Offer((k == 0 ? right : left).*quantity, x);
+                return;
+            }
+            if (jumpsHere) {
+                tracker.Offer(left.*quantity, x, Side::Left);
+                tracker.Offer(right.*quantity, x, Side::Right);
+                return;
+            }
+            for (const BeamValues* values : {&at, &left, &right}) {
+                tracker.Offer(values->*quantity, x);
+            }
+        };
+        offerSides(trackers.M, &BeamValues::M, sides.MomentJumps(left.M, right.M));
+        offerSides(trackers.V, &BeamValues::V, sides.ShearJumps(left.V, right.V));
+        // The jumps as the point's own value sees them: at an end only the inner side differs.
+        const bool momentJumps =
+            sides.MomentJumps(left.M, at.M) || sides.MomentJumps(right.M, at.M);
+        const bool shearJumps = sides.ShearJumps(left.V, at.V) || sides.ShearJumps(right.V, at.V);
         if (jumps != nullptr && (momentJumps || shearJumps)) {
-            jumps->at[jumps->count++] = {x,          sides.left[k], at, sides.right[k],
-                                         shearJumps, momentJumps};
+            jumps->at[jumps->count++] = {x, left, at, right, shearJumps, momentJumps};
         }
-        if (k + 1 < beam.pointCount()) {
+        if (k < last) {
             OfferSegment(beam.segment(k), x, beam.point(k + 1) - x, trackers);
         }
     }
+    if (last < 1) {
+        return {};
+    }
     OfferNearby(trackers.w, grid.x, grid.w);
     OfferNearby(trackers.theta, grid.x, grid.theta);
-    OfferNearby(trackers.M, grid.x, grid.M);
-    OfferNearby(trackers.V, grid.x, grid.V);
+    // The scan's first and last moment and shear are the ends' own values by the loads' rule;
+    // each counts only where it is the beam's (no load on that support).
+    OfferNearby(trackers.M, grid.x, grid.M, !sides.MomentJumps(sides.right[0].M, beam.atPoint(0).M),
+                !sides.MomentJumps(sides.left[last].M, beam.atPoint(last).M));
+    OfferNearby(trackers.V, grid.x, grid.V, !sides.ShearJumps(sides.right[0].V, beam.atPoint(0).V),
+                !sides.ShearJumps(sides.left[last].V, beam.atPoint(last).V));
     return {trackers.w.Pair(), trackers.theta.Pair(), trackers.M.Pair(), trackers.V.Pair()};
 }
 

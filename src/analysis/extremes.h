@@ -12,15 +12,16 @@ namespace karvela {
 // at the zeros of M, M at the zeros of V, V where the load's intensity is zero), together with
 // the beam's points under their own rule.
 //
-// A force makes V jump and a couple makes M jump. At a jump the value at the point itself follows
-// the loads' own rule (a load counts as passed at its position: the value just right of it; the
-// mirror image of a load counts at its position from the other side); the value on the other
-// side is a limit that no position takes. It still counts for the extremes, marked by its side:
-// the moment under a couple reaches it. Deflection and slope never jump.
+// A force makes V jump and a couple makes M jump. The extremes are the beam's: at x = 0 the limit
+// from the right, at x = L the limit from the left (a load on a support goes into the support and
+// stresses nothing), at a jump inside the beam both limits, each marked by its side. The value at
+// a point by the loads' own rule (a load counts as passed at its position) is not the beam's at a
+// jump, and at an end it may be none of the beam's. Deflection and slope never jump. So a beam
+// and its mirror image have the same extremes.
 enum class Side {
-    At,     // the value at x itself
-    Left,   // the limit approaching x from the left, at a jump
-    Right,  // the limit approaching x from the right, at a jump
+    At,     // the beam's value at x: an end, or a point where it does not jump
+    Left,   // the limit approaching x from the left, at a jump inside the beam
+    Right,  // the limit approaching x from the right, at a jump inside the beam
 };
 
 struct Extreme {
@@ -30,8 +31,8 @@ struct Extreme {
 };
 
 // The largest and the smallest signed value; for a quantity that is zero everywhere both are 0 at
-// x = 0. Of equal values the one nearest x = 0 is kept, and at one position the value at the
-// point before a limit beside it.
+// x = 0. Of equal values the one nearest x = 0 is kept, and at one position the left limit before
+// the right.
 struct ExtremePair {
     Extreme max;
     Extreme min;
@@ -48,7 +49,7 @@ struct BeamExtremes {
 // x = L i / 2000): a scan point may round a unit above the polynomial's value at the true
 // extreme, and the exact extreme is never smaller than the grid's. Only the scan points next to
 // the extremes found are compared: anywhere else the polynomial is monotone between values that
-// were offered.
+// were offered. An end's moment or shear there counts only where no load acts on that end.
 struct ExtremeGrid {
     std::span<const double> x, w, theta, M, V;
 };

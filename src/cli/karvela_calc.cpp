@@ -90,10 +90,10 @@ Output: one JSON value on standard output, an object per case (an array for an a
   the beam counter-clockwise (a left clamp under downward loads: positive; a right one:
   negative). For an overhang (802, 902) the support next to it also carries its force.
   "extremes" are exact, not only the best of the 2001 points: X = {"value": v, "x": m,
-  "side": s}, the largest ("max") and smallest ("min") signed value and its position; "side" is
-  "at" for the value at x, or "left" or "right" for the limit just beside x where the value
-  jumps there (the shear force under a force, the bending moment under a couple: at the point
-  itself a load counts as passed). "moment" is the bending moment in N m, positive when it sags
+  "side": s}, the largest ("max") and smallest ("min") signed value in the beam and its
+  position; "side" is "left" or "right" for the limit just beside x where the value jumps
+  there (the shear force under a force, the bending moment under a couple), else "at". At the
+  ends the values are those inside the beam: a load on a support goes into the support. "moment" is the bending moment in N m, positive when it sags
   the beam (tension at the bottom); "shear" the shear force in N, V = dM/dx, positive when the
   part left of a cut is pushed up.
   With a "check": "utilisation": {"stress": f, "deflection": f} (demand over what is allowed,

@@ -79,8 +79,8 @@ TEST(Extremes, MatchClosedForms) {
     const Beam pointLoad{Support::SimpleSimple, L, {{901, a, 0, P}}};
     // A couple at 2 m on a simple beam: M = M0 x / L up to it, M0 x / L - M0 after.
     const Beam couple{Support::SimpleSimple, L, {{904, 2.0, 0, M0}}};
-    // End couples of the same sense: M runs from -M0 just right of x = 0 to M0 just left of L;
-    // the ends themselves show 0.
+    // End couples of the same sense: M runs from -M0 at x = 0 to M0 at L inside the beam; the
+    // couples themselves go into the supports.
     const Beam sameSense{Support::SimpleSimple, L, {{906, 0, 0, M0}}};
     const Known cases[] = {
         {"propped cantilever, q: w max", propped, &BeamExtremes::w, true, wPropped, xPropped,
@@ -98,17 +98,16 @@ TEST(Extremes, MatchClosedForms) {
          P * a * b / L, a, Side::At},
         {"simple beam, P: V max P b / L from x = 0", pointLoad, &BeamExtremes::V, true, P * b / L,
          0.0, Side::At},
-        {"simple beam, P: V min -P a / L from the force on", pointLoad, &BeamExtremes::V, false,
-         -P * a / L, a, Side::At},
+        {"simple beam, P: V min -P a / L just right of the force", pointLoad, &BeamExtremes::V,
+         false, -P * a / L, a, Side::Right},
         {"simple beam, P: theta min at x = 0", pointLoad, &BeamExtremes::theta, false,
          -P * a * b * (L + b) / (6.0 * L * kEI), 0.0, Side::At},
         {"couple: M max just left of it", couple, &BeamExtremes::M, true, M0 * 2.0 / L, 2.0,
          Side::Left},
-        {"end couples: M max just left of L", sameSense, &BeamExtremes::M, true, M0, L, Side::Left},
-        {"end couples: M min just right of 0", sameSense, &BeamExtremes::M, false, -M0, 0.0,
-         Side::Right},
+        {"end couples: M max at L", sameSense, &BeamExtremes::M, true, M0, L, Side::At},
+        {"end couples: M min at 0", sameSense, &BeamExtremes::M, false, -M0, 0.0, Side::At},
         {"couple: M min just right of it", couple, &BeamExtremes::M, false, M0 * 2.0 / L - M0, 2.0,
-         Side::At},
+         Side::Right},
     };
     for (const Known& c : cases) {
         SCOPED_TRACE(c.source);
@@ -137,6 +136,27 @@ double LineMin(const std::vector<double>& line) {
     return *std::min_element(line.begin(), line.end());
 }
 
+// The beam's own values at 0 <= x <= L: at an end the limit from inside, where the scan's point
+// value counts a load on the support as passed.
+BeamValues InBeam(const BeamPolynomial& p, double x) {
+    const int last = p.pointCount() - 1;
+    if (x == 0.0) {
+        return p.segment(0).At(0.0);
+    }
+    if (x == p.length()) {
+        return p.segment(last - 1).At(p.point(last) - p.point(last - 1));
+    }
+    return p.At(x);
+}
+
+// A moment or shear line of the scan with its ends as the beam has them.
+std::vector<double> EndsInBeam(std::vector<double> line, const BeamPolynomial& p,
+                               double BeamValues::*quantity) {
+    line.front() = InBeam(p, 0.0).*quantity;
+    line.back() = InBeam(p, p.length()).*quantity;
+    return line;
+}
+
 // Never smaller than the grid's: exactly so with the grid offered, and within rounding from the
 // polynomial alone.
 TEST(Extremes, NeverBelowTheGrid) {
@@ -162,10 +182,13 @@ TEST(Extremes, NeverBelowTheGrid) {
             const std::vector<double>& values;
             ExtremePair BeamExtremes::*quantity;
         };
+        const std::vector<double> moment =
+            EndsInBeam(c.diagrams.moment, c.scan.beam, &BeamValues::M);
+        const std::vector<double> shear = EndsInBeam(c.diagrams.shear, c.scan.beam, &BeamValues::V);
         const Line lines[] = {{"w", c.scan.dblDeflectionLine, &BeamExtremes::w},
                               {"theta", c.scan.dblSlopeLine, &BeamExtremes::theta},
-                              {"M", c.diagrams.moment, &BeamExtremes::M},
-                              {"V", c.diagrams.shear, &BeamExtremes::V}};
+                              {"M", moment, &BeamExtremes::M},
+                              {"V", shear, &BeamExtremes::V}};
         for (const Line& line : lines) {
             SCOPED_TRACE(line.name);
             const double high = LineMax(line.values), low = LineMin(line.values);
@@ -204,11 +227,13 @@ TEST(Extremes, RandomBeamsAgreeWithADenseSampling) {
         const BeamPolynomial& p = c.scan.beam;
         const BeamExtremes& e = c.diagrams.extremes;
         // Exact against the scan points.
+        const std::vector<double> moment = EndsInBeam(c.diagrams.moment, p, &BeamValues::M);
+        const std::vector<double> shear = EndsInBeam(c.diagrams.shear, p, &BeamValues::V);
         const std::pair<const ExtremePair*, const std::vector<double>*> lines[] = {
             {&e.w, &c.scan.dblDeflectionLine},
             {&e.theta, &c.scan.dblSlopeLine},
-            {&e.M, &c.diagrams.moment},
-            {&e.V, &c.diagrams.shear}};
+            {&e.M, &moment},
+            {&e.V, &shear}};
         for (const auto& [pair, line] : lines) {
             ASSERT_GE(pair->max.value, LineMax(*line));
             ASSERT_LE(pair->min.value, LineMin(*line));
@@ -227,7 +252,7 @@ TEST(Extremes, RandomBeamsAgreeWithADenseSampling) {
             xs.push_back(p.point(k));
         }
         for (const double x : xs) {
-            const BeamValues v = p.At(x);
+            const BeamValues v = InBeam(p, x);
             high = {std::max(high.w, v.w), std::max(high.theta, v.theta), std::max(high.M, v.M),
                     std::max(high.V, v.V)};
             low = {std::min(low.w, v.w), std::min(low.theta, v.theta), std::min(low.M, v.M),
@@ -291,6 +316,217 @@ TEST(Extremes, JumpsAtForcesAndCouples) {
     EXPECT_EQ(end.diagrams.jumps.at[0].x, 2.0);
     EXPECT_NEAR(end.diagrams.jumps.at[0].left.V, P, 1e-9);
     EXPECT_NEAR(end.diagrams.jumps.at[0].at.V, 0.0, 1e-9);
+}
+
+// Loads that act exactly at a beam's end go straight into the support there: they are not in the
+// beam, and the extremes are the one-sided limits inside it.
+TEST(Extremes, LoadsOnTheEndsStayOutOfTheBeam) {
+    struct Row {
+        const char* source;
+        Beam beam;
+        ExtremePair BeamExtremes::*quantity;
+        double max, min;
+    };
+    const double M0 = 1000.0, F = 10000.0, P = 4000.0, L = 4.0;
+    const Row rows[] = {
+        // Fixed-end moments of a couple M0 at a (b = L - a): M_A = M0 b (2a - b) / L^2,
+        // M_B = M0 a (2b - a) / L^2, R = 6 M0 a b / L^3 (Roark's Formulas, Table 8.1, case 3e).
+        // With a = L the clamp at B takes the couple: no moment and no shear in the beam.
+        {"couple on the right clamp: M",
+         {Support::CantCant, L, {{602, L, 0, M0}}},
+         &BeamExtremes::M,
+         0.0,
+         0.0},
+        {"couple on the right clamp: V",
+         {Support::CantCant, L, {{602, L, 0, M0}}},
+         &BeamExtremes::V,
+         0.0,
+         0.0},
+        {"couple on the left clamp: M",
+         {Support::CantCant, L, {{602, 0.0, 0, M0}}},
+         &BeamExtremes::M,
+         0.0,
+         0.0},
+        // Simple beam, concentrated load at centre: V = P/2 (AISC Manual, Table 3-23, case 7);
+        // a force on the support at x = L adds nothing to it.
+        {"force on the right support: V",
+         {Support::SimpleSimple, L, {{901, L / 2, 0, P}, {901, L, 0, F}}},
+         &BeamExtremes::V,
+         P / 2,
+         -P / 2},
+        {"force on the left support: V",
+         {Support::SimpleSimple, L, {{901, 0.0, 0, F}, {901, L / 2, 0, P}}},
+         &BeamExtremes::V,
+         P / 2,
+         -P / 2},
+        // Equal and opposite end couples: uniform bending M = M0 over the whole span, mid-span
+        // deflection M0 L^2 / 8EI (Roark's Formulas, Table 8.1, case 3a superposed with its
+        // mirror image).
+        {"uniform moment: M",
+         {Support::SimpleSimple, L, {{905, 0, 0, M0}}},
+         &BeamExtremes::M,
+         M0,
+         M0},
+        {"uniform moment: w",
+         {Support::SimpleSimple, L, {{905, 0, 0, M0}}},
+         &BeamExtremes::w,
+         M0 * L * L / (8.0 * kEI),
+         0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        const Calculated c = Calculate(row.beam);
+        const ExtremePair& pair = c.diagrams.extremes.*row.quantity;
+        const double tolerance = 1e-9 * std::max({M0, F, P});
+        EXPECT_NEAR(pair.max.value, row.max, tolerance);
+        EXPECT_NEAR(pair.min.value, row.min, tolerance);
+    }
+}
+
+// The mirror image of a beam (x -> L - x) has the same extremes: deflection and bending moment
+// keep their signs, slope and shear change theirs, so the one's max is the other's -min. Left and
+// right change places. Loads on the ends make the difference.
+Beam Mirrored(const Beam& beam) {
+    Beam image{beam.support, beam.L, {}};
+    const double L = beam.L;
+    for (const TypedLoad& load : beam.loads) {
+        TypedLoad m = load;
+        switch (load.code) {
+            case 601:
+            case 901:
+                m.a1 = L - load.a1;
+                break;
+            case 602:
+            case 904:
+                m.a1 = L - load.a1;
+                m.f1 = -load.f1;
+                break;
+            case 903:  // a counter-clockwise couple at L becomes a clockwise one at 0
+                m = {904, 0.0, 0.0, -load.f1, 0.0};
+                break;
+            case 906:
+                m.f1 = -load.f1;
+                break;
+            case 605:
+            case 909:
+                m.a1 = L - load.a1 - load.a2;
+                break;
+            case 606:
+            case 910:
+                m.a1 = L - load.a1 - load.a2;
+                m.f1 = load.f2;
+                m.f2 = load.f1;
+                break;
+            case 604:
+            case 908:  // q at x = 0 falling to 0 at L
+                m = {static_cast<std::int16_t>(load.code == 604 ? 606 : 910), 0.0, L, 0.0, load.f1};
+                break;
+            default:  // 902, 905, 603, 907: their own mirror images
+                break;
+        }
+        image.loads.push_back(m);
+    }
+    return image;
+}
+
+Side MirroredSide(Side side) {
+    return side == Side::Left ? Side::Right : side == Side::Right ? Side::Left : Side::At;
+}
+
+void ExpectMirrorImages(const Beam& beam) {
+    const Calculated c = Calculate(beam);
+    const Calculated m = Calculate(Mirrored(beam));
+    const BeamExtremes& e = c.diagrams.extremes;
+    const BeamExtremes& f = m.diagrams.extremes;
+    struct Pairing {
+        const char* name;
+        const Extreme& original;
+        const Extreme& image;
+        double sign;
+        double tolerance;
+    };
+    // Rounding: relative to the larger of the two beams' extremes, and for a quantity that is
+    // zero up to rounding, relative to what the loads could make of it.
+    double loads = 0.0;
+    for (const TypedLoad& load : beam.loads) {
+        loads += (std::fabs(load.f1) + std::fabs(load.f2)) * (1.0 + beam.L);
+    }
+    const double reach = 1.0 + beam.L;
+    const auto tolerance = [&](ExtremePair BeamExtremes::*quantity, double size) {
+        const auto scale = [&](const BeamExtremes& x) {
+            return std::max(std::fabs((x.*quantity).max.value), std::fabs((x.*quantity).min.value));
+        };
+        return 1e-9 * std::max(scale(e), scale(f)) + 1e-12 * size;
+    };
+    const double w = tolerance(&BeamExtremes::w, loads * reach * reach * reach / kEI);
+    const double theta = tolerance(&BeamExtremes::theta, loads * reach * reach / kEI);
+    const double M = tolerance(&BeamExtremes::M, loads * reach);
+    const double V = tolerance(&BeamExtremes::V, loads);
+    const Pairing pairings[] = {
+        {"w max", e.w.max, f.w.max, 1.0, w},
+        {"w min", e.w.min, f.w.min, 1.0, w},
+        {"M max", e.M.max, f.M.max, 1.0, M},
+        {"M min", e.M.min, f.M.min, 1.0, M},
+        {"theta max", e.theta.max, f.theta.min, -1.0, theta},
+        {"theta min", e.theta.min, f.theta.max, -1.0, theta},
+        {"V max", e.V.max, f.V.min, -1.0, V},
+        {"V min", e.V.min, f.V.max, -1.0, V},
+    };
+    for (const Pairing& p : pairings) {
+        SCOPED_TRACE(p.name);
+        EXPECT_NEAR(p.image.value, p.sign * p.original.value, p.tolerance);
+        // Of two places with one value either may be named; one place is named by its side.
+        if (std::fabs(p.image.x - (beam.L - p.original.x)) <= 1e-12 * beam.L) {
+            EXPECT_EQ(p.image.side, MirroredSide(p.original.side));
+        }
+    }
+}
+
+TEST(Extremes, MirrorImagesHaveTheSameExtremes) {
+    const double L = 3.0;
+    const Beam beams[] = {
+        {Support::SimpleSimple, L, {{903, 0, 0, 500.0}}},
+        {Support::SimpleSimple, L, {{906, 0, 0, 500.0}}},
+        {Support::SimpleSimple, L, {{905, 0, 0, -500.0}}},
+        {Support::SimpleSimple, L, {{902, 0.4, 0, 1000.0}}},
+        {Support::SimpleSimple, L, {{901, L, 0, 12000.0}, {909, 0.5, 1.0, 2000.0}}},
+        {Support::SimpleSimple, L, {{904, 0.0, 0, 800.0}, {901, 1.0, 0, 1000.0}}},
+        {Support::SimpleSimple, L, {{908, 0, 0, 1500.0}, {904, L, 0, -300.0}}},
+        {Support::CantCant, L, {{602, L, 0, 1000.0}}},
+        {Support::CantCant, L, {{601, 0.0, 0, 5000.0}, {606, 0.0, L, 100.0, 900.0}}},
+        {Support::CantCant, L, {{604, 0, 0, 700.0}, {602, 1.2, 0, 300.0}}},
+    };
+    for (const Beam& beam : beams) {
+        SCOPED_TRACE("beam with code " + std::to_string(beam.loads[0].code));
+        ExpectMirrorImages(beam);
+    }
+}
+
+// Random beams of the two support types whose mirror image is one of them, with loads often
+// exactly on an end.
+TEST(Extremes, RandomMirrorImagesHaveTheSameExtremes) {
+    std::mt19937 random(44002024);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int n = 0; n < 400; ++n) {
+        const Support support = n % 2 == 0 ? Support::SimpleSimple : Support::CantCant;
+        const auto cases = LoadCasesOf(support);
+        const double L = 0.5 + 9.5 * unit(random);
+        Beam beam{support, L, {}};
+        const int loads = 1 + n % 3;
+        for (int s = 0; s < loads; ++s) {
+            const LoadCaseInfo& info = cases[random() % cases.size()];
+            const int where = static_cast<int>(random() % 4);
+            double a1 = where == 0 ? 0.0 : where == 1 ? L : L * unit(random);
+            double a2 = (L - a1) * unit(random);
+            if (info.code == 902) {
+                a1 = L * unit(random);  // the overhang's length
+            }
+            beam.loads.push_back(
+                {info.code, a1, a2, 2000.0 * (unit(random) - 0.3), 2000.0 * (unit(random) - 0.3)});
+        }
+        SCOPED_TRACE("beam " + std::to_string(n));
+        ExpectMirrorImages(beam);
+    }
 }
 
 }  // namespace

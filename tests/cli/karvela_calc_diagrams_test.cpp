@@ -82,7 +82,8 @@ TEST(KarvelaCalcDiagrams, ReactionsAreTheSupportsOwn) {
     }
 }
 
-// Under a couple the moment jumps: its largest value is the limit just left of it.
+// Under a couple the moment jumps: its largest value is the limit just left of it, its smallest
+// the limit just right of it.
 TEST(KarvelaCalcDiagrams, AnExtremeBesideAJumpSaysWhichSide) {
     const json result =
         Answer(Case("SimpleSimple", 2.0, {{{"case", 904}, {"a1", 1.5}, {"F1", 100.0}}}));
@@ -91,7 +92,8 @@ TEST(KarvelaCalcDiagrams, AnExtremeBesideAJumpSaysWhichSide) {
     EXPECT_EQ(moment["max"]["x"], 1.5);
     EXPECT_EQ(moment["max"]["side"], "left");
     EXPECT_NEAR(moment["min"]["value"].get<double>(), -25.0, 1e-9);
-    EXPECT_EQ(moment["min"]["side"], "at");
+    EXPECT_EQ(moment["min"]["x"], 1.5);
+    EXPECT_EQ(moment["min"]["side"], "right");
 }
 
 // --lines adds the positions, the bending moment and the shear force; the stress line is the

@@ -186,10 +186,13 @@ TEST(ReportDocument, ReactionsAndPositionsFollowTheUnits) {
         const char* smallestShearAt;
     };
     const Case cases[] = {
-        {units::UnitSystem::SI, units::ForceUnit::Small, "5000 N", "N.mm", "2000 mm"},
-        {units::UnitSystem::SI, units::ForceUnit::Large, "5.00 kN", "kN.mm", "2000 mm"},
-        {units::UnitSystem::Imperial, units::ForceUnit::Small, "1124 Lbf", "Lbf.in", "78.74 in"},
-        {units::UnitSystem::Imperial, units::ForceUnit::Large, "1.12 kLbf", "kLbf.in", "78.74 in"},
+        {units::UnitSystem::SI, units::ForceUnit::Small, "5000 N", "N.mm", "2000 mm (just right)"},
+        {units::UnitSystem::SI, units::ForceUnit::Large, "5.00 kN", "kN.mm",
+         "2000 mm (just right)"},
+        {units::UnitSystem::Imperial, units::ForceUnit::Small, "1124 Lbf", "Lbf.in",
+         "78.74 in (just right)"},
+        {units::UnitSystem::Imperial, units::ForceUnit::Large, "1.12 kLbf", "kLbf.in",
+         "78.74 in (just right)"},
     };
     for (const Case& row : cases) {
         ReportSource source = SourceFor(c, 0);
@@ -204,7 +207,7 @@ TEST(ReportDocument, ReactionsAndPositionsFollowTheUnits) {
         const std::string& moment = extremes->rows[2][1];
         EXPECT_TRUE(moment.ends_with(std::string(" ") + row.momentUnit)) << moment;
         EXPECT_EQ(extremes->rows[3][4],
-                  row.smallestShearAt);  // the smallest V: first reached just past the force
+                  row.smallestShearAt);  // the smallest V: just right of the force
     }
 }
 
