@@ -13,6 +13,7 @@
 #include "analysis/stiffness_inputs.h"
 #include "cli/bad_input.h"
 #include "cli/case_input.h"
+#include "cli/json_fields.h"
 #include "cli/window_fields.h"
 #include "design/self_weight.h"
 #include "sections/profile_tables.h"
@@ -460,7 +461,7 @@ CaseFileRead ReadCaseFile(std::string_view text, const CaseFileContext& context)
     }
     json caseObject;
     try {
-        caseObject = json::parse(text);
+        caseObject = cli::ParseCaseText(text);
     } catch (const json::parse_error& error) {
         // The parser reads to the end before it finds what is missing.
         const bool atEnd = error.byte >= text.size();
@@ -469,9 +470,11 @@ CaseFileRead ReadCaseFile(std::string_view text, const CaseFileContext& context)
         // A number beyond a double's range: "number overflow parsing '1e999'".
         const std::string_view what = error.what();
         const auto start = what.find("] ");
-        return Refused(
-            CaseFileRefusal::BadField,
-            std::string(start == std::string_view::npos ? what : what.substr(start + 2)));
+        return Refused(CaseFileRefusal::BadField,
+                       cli::Excerpt(start == std::string_view::npos ? what : what.substr(start + 2),
+                                    2 * cli::kExcerptCharacters));
+    } catch (const cli::BadInput& error) {
+        return Refused(CaseFileRefusal::BadField, error.what());
     }
     if (!caseObject.is_object() ||
         (!caseObject.contains("format") && !caseObject.contains("support"))) {

@@ -2,27 +2,44 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cli/bad_input.h"
+#include "cli/json_fields.h"
 
 namespace karvela::cli {
 namespace {
 
 using json = nlohmann::ordered_json;
 
-// A case is an object of loads of numbers, or of a section with its dimensions: three levels.
-// The bounds leave room for a wrong case to be read and named, and keep an absurd one (an
-// array of a million numbers, a thousand nested arrays) from taking memory or time.
-constexpr std::size_t kMaxDepth = 8;
+// A case holds a few fields, loads and dimensions. The bound leaves room for a wrong case to be
+// read and named, and keeps an absurd one (an array of a million numbers) from taking memory or
+// time; kMaxCaseDepth bounds its nesting alike.
 constexpr std::size_t kMaxMembers = 100;
+
+// The parser's own words for what is wrong, without its position (counted in what it was handed,
+// not in the input's bytes) and with the text it last read cut to an excerpt.
+std::string ParseErrorReason(const nlohmann::detail::exception& error) {
+    std::string_view what = error.what();
+    if (const auto start = what.find("] "); start != std::string_view::npos) {
+        what.remove_prefix(start + 2);
+    }
+    if (what.starts_with("parse error")) {
+        if (const auto colon = what.find(": "); colon != std::string_view::npos) {
+            what.remove_prefix(colon + 2);
+        }
+    }
+    return Excerpt(what, 3 * kExcerptCharacters);
+}
 
 // nlohmann's SAX interface: builds the current case as a JSON tree, hands it to ReadCase when it
 // is complete and forgets it.
 class CaseCollector {
 public:
-    explicit CaseCollector(const CaseSink& onCase) : onCase_(onCase) {}
+    CaseCollector(const InputReader& reader, const CaseSink& onCase)
+        : reader_(reader), onCase_(onCase) {}
 
     bool null() { return Add(json(nullptr)); }
     bool boolean(bool value) { return Add(json(value)); }
@@ -66,8 +83,12 @@ public:
     }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        // Syntax errors and numbers beyond the range of a double alike.
-        throw BadInput("input is not valid JSON: " + std::string(error.what()));
+        // Syntax errors and numbers beyond the range of a double alike, at the last byte the
+        // parser took.
+        const std::size_t offset = reader_.ParsedOffset();
+        throw BadInput("input is not valid JSON at byte offset " +
+                       std::to_string(offset > 0 ? offset - 1 : 0) + ": " +
+                       ParseErrorReason(error));
     }
 
     InputShape Shape() const { return {isArray_, count_}; }
@@ -94,7 +115,7 @@ private:
         }
         if (!name.empty()) {
             path += path.empty() ? "" : ".";
-            path += name;
+            path += Excerpt(name);
         }
         return path.empty() ? "case" : path;
     }
@@ -114,7 +135,7 @@ private:
             parent.push_back(std::move(value));
             return &parent.back();
         }
-        segment = pendingKey_;
+        segment = Excerpt(pendingKey_);
         json& member = parent[pendingKey_];
         member = std::move(value);
         return &member;
@@ -130,8 +151,10 @@ private:
     }
 
     void Open(json&& container) {
-        if (open_.size() >= kMaxDepth) {
-            Refuse(PathTo("") + ": nested deeper than a case is");
+        try {
+            CheckCaseDepth(open_.size(), PathTo(""));
+        } catch (const BadInput& error) {
+            Refuse(error.what());
         }
         std::string segment;
         json* value = Place(std::move(container), segment);
@@ -160,6 +183,7 @@ private:
         ++count_;
     }
 
+    const InputReader& reader_;
     const CaseSink& onCase_;
     std::vector<Level> open_;  // the containers of the current case still open, outermost first
     json root_;
@@ -172,7 +196,7 @@ private:
 }  // namespace
 
 InputShape ReadCases(InputReader& reader, const CaseSink& onCase) {
-    CaseCollector collector(onCase);
+    CaseCollector collector(reader, onCase);
     json::sax_parse(reader.begin(), reader.end(), &collector);
     return collector.Shape();
 }

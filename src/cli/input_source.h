@@ -101,8 +101,13 @@ public:
     }
     // Bytes handed on so far.
     std::size_t Offset() const { return consumed_ - static_cast<std::size_t>(end_ - at_); }
+    // Bytes up to and with the last one an Iterator's reader took from it: where a parser stopped.
+    std::size_t ParsedOffset() const { return parsed_; }
 
-    // An input iterator over the bytes, for the JSON parser.
+    // An input iterator over the bytes, for the JSON parser. A run of blanks between tokens is
+    // handed on as its first blank alone: the parser keeps every byte since its last token for its
+    // messages, and a gigabyte of blank lines would be held a second time. Blanks inside a text
+    // are its own and pass unchanged.
     class Iterator {
     public:
         using iterator_category = std::input_iterator_tag;
@@ -112,19 +117,43 @@ public:
         using reference = char;
 
         Iterator() = default;
-        explicit Iterator(InputReader* reader) : reader_(reader) { current_ = reader_->Next(); }
+        explicit Iterator(InputReader* reader) : reader_(reader) {
+            current_ = reader_->Next();
+            end_ = reader_->Offset();
+        }
         char operator*() const { return static_cast<char>(current_); }
         Iterator& operator++() {
+            Follow(current_);
+            reader_->parsed_ = end_;
             current_ = reader_->Next();
+            while (afterBlank_ && IsBlank(current_)) {
+                current_ = reader_->Next();
+            }
+            end_ = reader_->Offset();
             return *this;
         }
         Iterator& operator++(int) { return ++*this; }
         bool operator==(const Iterator& other) const { return AtEnd() == other.AtEnd(); }
 
     private:
+        static bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+        // Whether the byte handed on opens or closes a text, or is a blank between tokens.
+        void Follow(int c) {
+            if (inText_) {
+                inText_ = escaped_ || c != '"';
+                escaped_ = !escaped_ && c == '\\';
+            } else {
+                inText_ = c == '"';
+            }
+            afterBlank_ = !inText_ && IsBlank(c);
+        }
         bool AtEnd() const { return reader_ == nullptr || current_ < 0; }
         InputReader* reader_ = nullptr;
         int current_ = -1;
+        std::size_t end_ = 0;  // the input's offset just past current_
+        bool inText_ = false;
+        bool escaped_ = false;     // the byte before was a backslash that escapes this one
+        bool afterBlank_ = false;  // the byte handed on last was a blank between tokens
     };
     Iterator begin() { return Iterator(this); }
     Iterator end() { return Iterator(); }
@@ -135,6 +164,7 @@ private:
     ByteSource& source_;
     std::size_t maxBytes_;
     std::size_t consumed_ = 0;  // bytes read from the source
+    std::size_t parsed_ = 0;
     std::string buffer_;
     const char* at_ = nullptr;
     const char* end_ = nullptr;

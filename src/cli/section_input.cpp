@@ -120,7 +120,8 @@ std::string FamilyKeys() {
 const ProfileFamily& FamilyOrThrow(const std::string& key, const std::string& field) {
     const ProfileFamily* family = FindProfileFamily(key);
     if (family == nullptr) {
-        throw BadInput(field + ": unknown family \"" + key + "\" (families: " + FamilyKeys() + ")");
+        throw BadInput(field + ": unknown family \"" + Excerpt(key) +
+                       "\" (families: " + FamilyKeys() + ")");
     }
     return *family;
 }
@@ -132,7 +133,7 @@ SectionRead ReadProfileSection(const json& section) {
     const std::string name = Text(Required(section, "size"), "section.size");
     const ProfileSize* size = FindProfileSize(family, name);
     if (size == nullptr) {
-        throw BadInput("section.size: unknown size \"" + name + "\" of family " + key +
+        throw BadInput("section.size: unknown size \"" + Excerpt(name) + "\" of family " + key +
                        " (see --list-profiles " + key + ")");
     }
     SectionInput input;

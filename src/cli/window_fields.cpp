@@ -110,7 +110,8 @@ void ReadSectionFields(const json& section, WindowFields& fields) {
                 return;
             }
         }
-        throw BadInput(field + ": unknown mode " + value.dump() + " (shape, profile or values)");
+        throw BadInput(field + ": unknown mode " + ValueExcerpt(value) +
+                       " (shape, profile or values)");
     });
     IfPresent(section, "shape", where, [&](const json& value, const std::string& field) {
         const bool inRange = value.is_number_integer() &&
@@ -185,11 +186,12 @@ void CheckCaseFormat(const json& caseObject) {
         whole = it->get<long long>() >= 1;
     }
     if (!whole) {
-        throw BadInput("format: must be a whole number from 1, got " + it->dump());
+        throw BadInput("format: must be a whole number from 1, got " + ValueExcerpt(*it));
     }
     if (it->get<unsigned long long>() > static_cast<unsigned long long>(kCaseFileFormat)) {
-        throw BadInput("format: version " + it->dump() + " is newer than this program reads (" +
-                       std::to_string(kCaseFileFormat) + ")");
+        throw BadInput("format: version " + ValueExcerpt(*it) +
+                       " is newer than this program reads (" + std::to_string(kCaseFileFormat) +
+                       ")");
     }
 }
 
@@ -211,7 +213,7 @@ WindowFields ReadWindowFields(const json& window) {
         } else if (value == "Imperial") {
             fields.system = units::UnitSystem::Imperial;
         } else {
-            throw BadInput(field + ": must be \"SI\" or \"Imperial\", got " + value.dump());
+            throw BadInput(field + ": must be \"SI\" or \"Imperial\", got " + ValueExcerpt(value));
         }
     });
     IfPresent(window, "force", where, [&](const json& value, const std::string& field) {
@@ -224,11 +226,11 @@ WindowFields ReadWindowFields(const json& window) {
         throw BadInput(field + ": must be \"" + ForceName(fields.system, units::ForceUnit::Small) +
                        "\" or \"" + ForceName(fields.system, units::ForceUnit::Large) + "\" in " +
                        (fields.system == units::UnitSystem::SI ? "SI" : "Imperial") +
-                       " units, got " + value.dump());
+                       " units, got " + ValueExcerpt(value));
     });
     IfPresent(window, "decimalSeparator", where, [&](const json& value, const std::string& field) {
         if (value != "." && value != ",") {
-            throw BadInput(field + ": must be \".\" or \",\", got " + value.dump());
+            throw BadInput(field + ": must be \".\" or \",\", got " + ValueExcerpt(value));
         }
         fields.decimalSeparator = value.get_ref<const std::string&>()[0];
     });

@@ -255,5 +255,57 @@ TEST(CaseFile, EveryKindOfBadFileIsRefusedWithItsReason) {
     }
 }
 
+// A hostile file may nest a field a hundred thousand deep (200 KB, well under the size limit) or
+// give a name of half a megabyte. Either is refused, as karvela-calc refuses it, with a message
+// that names the field and quotes at most a short excerpt of the value.
+TEST(CaseFile, ADeepOrHugeValueIsRefusedWithAShortMessage) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string deepObject;
+    for (int level = 0; level < 50000; ++level) {
+        deepObject += R"({"a": )";
+    }
+    deepObject += "1" + std::string(50000, '}');
+    const std::string huge(500000, 'x');
+    const auto file = [](const std::string& window, const std::string& top) {
+        return R"({"format": 1, "support": "CantFree", "L": 6000, "E": 2.1e11, "Ix": 1e-5,)"
+               R"( "Zx": 1e-4, "loads": [], "window": {)" +
+               window + "}" + top + "}";
+    };
+    struct Row {
+        std::string name;
+        std::string text;
+        std::string field;  // the start of the detail
+    };
+    const Row rows[] = {
+        {"deep format", R"({"format": )" + deep + "}", "format[0][0][0][0][0][0]: nested deeper"},
+        {"deep units", file(R"("units": )" + deep, ""), "window.units[0][0][0][0][0]: nested"},
+        {"deep force", file(R"("force": )" + deep, ""), "window.force[0]"},
+        {"deep separator", file(R"("decimalSeparator": )" + deep, ""),
+         "window.decimalSeparator[0]"},
+        {"deep unknown field", file("", R"(, "extra": )" + deep), "extra[0]"},
+        {"deep inside an object", file("", R"(, "extra": )" + deepObject),
+         "extra.a.a.a.a.a.a: nested"},
+        {"huge format", R"({"format": ")" + huge + R"("})", "format: must be a whole number"},
+        {"huge units", file(R"("units": ")" + huge + "\"", ""), "window.units: must be"},
+        {"huge force", file(R"("force": ")" + huge + "\"", ""), "window.force: must be"},
+        {"huge separator", file(R"("decimalSeparator": ")" + huge + "\"", ""),
+         "window.decimalSeparator: must be"},
+        {"huge mode", file(R"("section": {"mode": ")" + huge + R"("})", ""),
+         "window.section.mode: unknown mode"},
+        {"huge unknown key", file("", R"(, ")" + huge + R"(": 1)"), "xxxxxxxx"},
+        {"huge unknown window key", file("\"" + huge + R"(": 1)", ""), "window.xxxxxxxx"},
+        {"huge number",
+         R"({"format": 1, "support": "CantFree", "L": 1)" + std::string(400000, '0') + "}",
+         "number overflow parsing '1000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CaseFileRead read = ReadCaseFile(row.text, Context('.'));
+        EXPECT_EQ(read.refusal, CaseFileRefusal::BadField);
+        EXPECT_EQ(read.detail.substr(0, row.field.size()), row.field) << read.detail;
+        EXPECT_LE(read.detail.size(), 200u) << read.detail.substr(0, 300);
+    }
+}
+
 }  // namespace
 }  // namespace karvela
