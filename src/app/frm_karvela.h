@@ -121,6 +121,9 @@ public:
     // Shows the case a file holds; a file that cannot be opened says why in a message and changes
     // nothing. True when the case shows.
     bool openCaseFile(const QString& path);
+    // The same for a caller with no window on screen: the reason a file cannot be shown comes
+    // back in `refusal` (in the window's language, naming the file by its path), not as a message.
+    bool openCaseFile(const QString& path, QString& refusal);
     // The open case file's absolute path, empty while none is open.
     const QString& caseFilePath() const { return caseFilePath_; }
     // True while a case file is open and the inputs differ from what it holds.
@@ -246,8 +249,9 @@ private:
     // After each recalculation: the title's mark follows the inputs.
     void noteCaseChange();
     void showCaseTitle();
-    // The file's case, or nothing after a message saying why it cannot be shown.
-    std::optional<CaseFileRead> readCaseFile(const QString& path);
+    // The file's case, or nothing after a message saying why it cannot be shown; with `refusal`,
+    // the reason goes there instead of into a message.
+    std::optional<CaseFileRead> readCaseFile(const QString& path, QString* refusal = nullptr);
     void showOpenedCase(const QString& path, const CaseFileRead& read);
     // Open from the window's commands: the file is checked, then changes are asked about.
     bool openCaseAsked(const QString& path);

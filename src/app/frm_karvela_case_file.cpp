@@ -106,20 +106,24 @@ void FrmKarvela::showCaseTitle() {
 }
 
 // Reads and checks the file; the reason in a message and nothing when it cannot be shown.
-std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path) {
+std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path, QString* refusal) {
     std::string bytes;
     const CaseFileDiskRead disk = ReadCaseFileBytes(PathOf(path), bytes);
-    const auto refuse = [this, &path](const QString& reason) {
-        showMessage(
-            UiText(kStringCaseNotOpened + languageOffset_).arg(QFileInfo(path).fileName(), reason));
+    const auto refuse = [this, &path, refusal](const QString& reason) {
+        if (refusal != nullptr) {
+            *refusal = UiText(kStringCaseFileNotOpened + languageOffset_).arg(path, reason);
+        } else {
+            showMessage(UiText(kStringCaseNotOpened + languageOffset_)
+                            .arg(QFileInfo(path).fileName(), reason));
+        }
         return std::nullopt;
     };
     switch (disk) {
         case CaseFileDiskRead::Read:
             break;
         case CaseFileDiskRead::Absent:
-            if (std::find(recentCases_.begin(), recentCases_.end(), path.toStdString()) !=
-                recentCases_.end()) {
+            if (refusal == nullptr && std::find(recentCases_.begin(), recentCases_.end(),
+                                                path.toStdString()) != recentCases_.end()) {
                 forgetRecentCase(path);
                 showMessage(UiText(kStringCaseFileGone + languageOffset_).arg(path));
                 return std::nullopt;
@@ -173,6 +177,15 @@ void FrmKarvela::showOpenedCase(const QString& path, const CaseFileRead& read) {
 
 bool FrmKarvela::openCaseFile(const QString& path) {
     const std::optional<CaseFileRead> read = readCaseFile(path);
+    if (!read) {
+        return false;
+    }
+    showOpenedCase(path, *read);
+    return true;
+}
+
+bool FrmKarvela::openCaseFile(const QString& path, QString& refusal) {
+    const std::optional<CaseFileRead> read = readCaseFile(path, &refusal);
     if (!read) {
         return false;
     }

@@ -11,7 +11,9 @@
 #include "app/frm_karvela.h"
 #include "app/report_commands.h"
 #include "app/report_title_dialog.h"
+#include "app/ui_text.h"
 #include "errors/error_report.h"
+#include "persistence/error_log.h"
 #include "persistence/settings_file.h"
 #include "persistence/view_settings.h"
 
@@ -22,13 +24,41 @@ void Say(const QString& text) {
     std::fprintf(stderr, "karvela: %s\n", text.simplified().toLocal8Bit().constData());
 }
 
-// Records of trapped failures, one line each on standard error.
-class StandardErrorReporter : public ErrorReporter {
+// Records of trapped failures go to the error log, as from the window: they name the program's
+// own procedures, which mean nothing to the person running the export. Standard error gets the
+// plain message and, once, where the details are.
+class ExportErrorLog : public ErrorReporter {
 public:
+    explicit ExportErrorLog(std::filesystem::path documentsFolder)
+        : log_(std::move(documentsFolder)) {}
+
     void Report(const ErrorRecord& record) override {
-        Say(QString::fromStdString(record.procedure + ": " + record.description));
+        log_.Report(record);
+        std::error_code error;
+        logged_ = logged_ || std::filesystem::is_regular_file(log_.LogPath(), error);
     }
+
+    void sayWhereTheDetailsAre(int languageOffset) const {
+        if (logged_) {
+            Say(UiText(kStringErrorLogDetails + languageOffset)
+                    .arg(QString::fromStdString(log_.LogPath().string())));
+        }
+    }
+
+private:
+    WriteErrorLog log_;
+    bool logged_ = false;
 };
+
+std::filesystem::path PathOf(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
+// True when both names lead to one file, by a link of either kind or another spelling.
+bool SameFile(const QString& first, const QString& second) {
+    std::error_code error;
+    return std::filesystem::equivalent(PathOf(first), PathOf(second), error) && !error;
+}
 
 // A message window opened without anyone to read it: its text goes to standard error and the
 // window closes, so nothing waits for a click that never comes.
@@ -39,8 +69,6 @@ public:
         timer_.start(5);
     }
 
-    int relayed() const { return relayed_; }
-
 private:
     void relay() {
         QWidget* modal = QApplication::activeModalWidget();
@@ -49,10 +77,8 @@ private:
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             Say(box->text());
-            ++relayed_;
         } else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblMsgBox"))) {
             Say(label->text());
-            ++relayed_;
         }
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
@@ -62,7 +88,6 @@ private:
     }
 
     QTimer timer_;
-    int relayed_ = 0;
 };
 
 // The stored settings copied into a scratch folder the window then uses: it reads them as
@@ -86,7 +111,7 @@ bool CopySettings(const std::filesystem::path& from, const std::filesystem::path
 
 int ExportReportFromCommandLine(const QString& casePath, const QString& pdfPath,
                                 WindowEnvironment environment) {
-    StandardErrorReporter reporter;
+    ExportErrorLog reporter(environment.documentsFolder);
     QTemporaryDir scratch;
     const std::filesystem::path settings = environment.files.settingsFolder;
     if (!scratch.isValid() ||
@@ -100,11 +125,15 @@ int ExportReportFromCommandLine(const QString& casePath, const QString& pdfPath,
 
     MessageRelay relay;
     FrmKarvela window(environment);
-    if (!window.openCaseFile(casePath)) {
-        // The window's own message says why; without one, at least which file.
-        if (relay.relayed() == 0) {
-            Say(casePath + QStringLiteral(": the case file was not opened"));
-        }
+    const int offset = window.languageOffset();
+    // Written over its own case file, the report would leave nothing to make it from again.
+    if (SameFile(casePath, pdfPath)) {
+        Say(UiText(kStringPdfWouldReplaceCase + offset).arg(pdfPath));
+        return 1;
+    }
+    QString refusal;
+    if (!window.openCaseFile(casePath, refusal)) {
+        Say(refusal);
         return 1;
     }
 
@@ -116,7 +145,11 @@ int ExportReportFromCommandLine(const QString& casePath, const QString& pdfPath,
     context.showMessage = [](const QString& text) { Say(text); };
     ReportCommands commands(window, context);
     const ReportTitleBlock title = LoadTitleBlock(settings, &reporter);
-    return commands.writePdf(std::filesystem::path(pdfPath.toStdString()), title) ? 0 : 1;
+    if (!commands.writePdf(PathOf(pdfPath), title)) {
+        reporter.sayWhereTheDetailsAre(offset);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace karvela

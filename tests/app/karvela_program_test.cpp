@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,20 @@ ProgramRun RunProgram(const fs::path& program, const std::string& arguments,
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWhole(output.path() / "out"),
             ReadWhole(output.path() / "err")};
+}
+
+// The program's own lines on standard error, without what the window library may add.
+std::string ProgramLines(const std::string& err) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = std::min(err.find('\n', start), err.size());
+        if (err.compare(start, 9, "karvela: ") == 0) {
+            lines += err.substr(start, end - start) + "\n";
+        }
+        start = end + 1;
+    }
+    return lines;
 }
 
 TEST(KarvelaProgram, VersionAndHelpAnswerWithoutADisplay) {
@@ -184,6 +199,79 @@ TEST_F(ExportPdf, AFailureExitsWithOneAndSaysWhy) {
                                           "HOME='" + home.string() + "'");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("--export-pdf"), std::string::npos) << missing.err;
+}
+
+// An output that is the case file itself, by its name or through a link, is refused before the
+// case file is touched: the export would otherwise replace the case with its own report.
+TEST_F(ExportPdf, AnOutputThatIsTheCaseFileIsRefused) {
+    const fs::path beam = scratch.path() / "beam.karvela";
+    const std::string original = ReadWhole(beam);
+    fs::create_directory(scratch.path() / "links");
+    fs::create_symlink(beam, scratch.path() / "links/symbolic.pdf");
+    fs::create_hard_link(beam, scratch.path() / "links/hard.pdf");
+    fs::create_symlink(beam, scratch.path() / "links/case.karvela");
+    struct Case {
+        const char* name;
+        fs::path casePath;
+        fs::path pdfPath;
+    };
+    const Case cases[] = {
+        {"the same name", beam, beam},
+        {"the same file by another way", beam, scratch.path() / "links/../beam.karvela"},
+        {"a symbolic link to the case", beam, scratch.path() / "links/symbolic.pdf"},
+        {"a hard link to the case", beam, scratch.path() / "links/hard.pdf"},
+        {"the case through a link", scratch.path() / "links/case.karvela", beam},
+    };
+    for (const Case& row : cases) {
+        const ProgramRun run = Export(row.casePath.string(), row.pdfPath.string());
+        EXPECT_EQ(run.exitCode, 1) << row.name;
+        EXPECT_EQ(ProgramLines(run.err),
+                  "karvela: The PDF \"" + row.pdfPath.string() +
+                      "\" would replace the case file it is made from; choose another "
+                      "name.\n")
+            << row.name;
+        EXPECT_TRUE(ReadWhole(beam) == original) << row.name << ": the case file was replaced";
+        EXPECT_TRUE(fs::is_symlink(scratch.path() / "links/symbolic.pdf")) << row.name;
+        EXPECT_EQ(fs::hard_link_count(beam), 2u) << row.name;
+    }
+}
+
+// There is no window to speak of, and a user is not told the program's inner names: a failure
+// says in plain words what happened to which file, and the details go to the error log.
+TEST_F(ExportPdf, AFailureSpeaksPlainlyAndNamesTheFile) {
+    const fs::path broken = scratch.path() / "broken.karvela";
+    std::ofstream(broken) << R"({"support": "SimpleSim)";
+    const fs::path goodCase = scratch.path() / "beam.karvela";
+    const fs::path missingFolder = scratch.path() / "no/such/folder/c.pdf";
+
+    const ProgramRun unread = Export(broken.string(), (scratch.path() / "a.pdf").string());
+    EXPECT_EQ(unread.exitCode, 1);
+    EXPECT_EQ(ProgramLines(unread.err),
+              "karvela: The case file \"" + broken.string() +
+                  "\" was not opened: the file is cut short: it ends before the case "
+                  "does.\n");
+
+    // The error log is kept in the documents folder, when the user has one.
+    const ProgramRun unlogged = Export(goodCase.string(), missingFolder.string());
+    EXPECT_EQ(unlogged.exitCode, 1);
+    EXPECT_EQ(ProgramLines(unlogged.err),
+              "karvela: The file could not be written: " + missingFolder.string() + "\n");
+    fs::create_directory(home / "Documents");
+    const ProgramRun unwritten = Export(goodCase.string(), missingFolder.string());
+    EXPECT_EQ(unwritten.exitCode, 1);
+    const std::string log = ReadWhole(home / "Documents/ErrorKarvela.log");
+    EXPECT_EQ(ProgramLines(unwritten.err),
+              "karvela: The file could not be written: " + missingFolder.string() +
+                  "\nkarvela: Details are in the error log \"" +
+                  (home / "Documents/ErrorKarvela.log").string() + "\".\n");
+    EXPECT_NE(log.find("WriteFileToDisk"), std::string::npos) << log;
+    EXPECT_NE(log.find(missingFolder.string()), std::string::npos) << log;
+
+    for (const ProgramRun& run : {unread, unlogged, unwritten}) {
+        for (const char* inner : {"window", "DiskReadWriteBas", "WriteFileToDisk", "frm"}) {
+            EXPECT_EQ(run.err.find(inner), std::string::npos) << inner << " in " << run.err;
+        }
+    }
 }
 
 // `karvela FILE` opens the case before it closes: the case file is then first in the recent list
