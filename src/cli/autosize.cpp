@@ -8,6 +8,7 @@
 #include "cli/bad_input.h"
 #include "cli/case_input.h"
 #include "cli/case_runner.h"
+#include "cli/check_json.h"
 #include "cli/json_text.h"
 #include "design/size_search.h"
 #include "sections/profile_tables.h"
@@ -47,7 +48,14 @@ CheckedCase ReadAutosizeCase(json caseObject, const ProfileFamily& family) {
     caseObject.erase("Zx");
     caseObject["section"] = {{"profile", std::string(family.key)},
                              {"size", std::string(standIn->name)}};
-    return ReadCase(caseObject);
+    CheckedCase checked = ReadCase(caseObject);
+    // Without a limit every size passes and the lightest would be "chosen" for nothing.
+    if (ChecksOf(checked.check->limits).empty()) {
+        throw BadInput(
+            "check: gives no limit (--autosize needs \"sigmaAllow\" or \"deflectionLimit\" to "
+            "size against)");
+    }
+    return checked;
 }
 
 void AppendMember(std::string& out, const char* name) {
@@ -92,7 +100,8 @@ void AppendCandidate(std::string& out, const SizeCandidate& c) {
     out += '}';
 }
 
-void AppendAnswer(std::string& out, const ProfileFamily& family, const SizeSearchResult& result) {
+void AppendAnswer(std::string& out, const ProfileFamily& family, const DesignLimits& limits,
+                  const SizeSearchResult& result) {
     if (!result.scanMessage.empty() && result.chosen < 0) {
         bool anyCalculated = false;
         for (const SizeCandidate& c : result.ranked) {
@@ -107,6 +116,7 @@ void AppendAnswer(std::string& out, const ProfileFamily& family, const SizeSearc
     }
     out += "{\"ok\":true,\"family\":";
     AppendString(out, family.key);
+    AppendChecks(out, limits);
     AppendMember(out, "size");
     const SizeCandidate* chosen = result.lightestPassing();
     if (chosen != nullptr) {
@@ -164,7 +174,7 @@ void RunAutosize(ByteSource& source, const std::string& familyKey, OutputSink& s
         const CaseCheck& check = *checked[k].check;
         const SizeSearchResult result = FindLightestSize(CaseState(checked[k]), family,
                                                          check.limits, check.selfWeight, scratch);
-        AppendAnswer(out, family, result);
+        AppendAnswer(out, family, check.limits, result);
         sink.Write(out);
         out.clear();
     }

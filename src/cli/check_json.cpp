@@ -96,7 +96,32 @@ std::optional<CaseCheck> ReadCaseCheck(const json& caseObject) {
     return result;
 }
 
+std::vector<const char*> ChecksOf(const DesignLimits& limits) {
+    // The same rule as CheckDesign: a limit that is not a positive number is not checked.
+    std::vector<const char*> checks;
+    if (limits.sigmaAllow > 0.0 && std::isfinite(limits.sigmaAllow)) {
+        checks.push_back("stress");
+    }
+    if (limits.deflectionLimit > 0.0 && std::isfinite(limits.deflectionLimit)) {
+        checks.push_back("deflection");
+    }
+    return checks;
+}
+
+void AppendChecks(std::string& out, const DesignLimits& limits) {
+    AppendName(out, "checks");
+    out += '[';
+    const char* separator = "";
+    for (const char* name : ChecksOf(limits)) {
+        out += separator;
+        AppendString(out, name);
+        separator = ",";
+    }
+    out += ']';
+}
+
 void AppendCheckAnswer(std::string& out, const CaseCheck& check, const DesignCheck& result) {
+    AppendChecks(out, check.limits);
     AppendName(out, "utilisation");
     out += '{';
     bool first = true;

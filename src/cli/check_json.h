@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/beam_scan.h"
 #include "analysis/beam_state.h"
@@ -24,7 +25,15 @@ struct CaseCheck {
 // mass per metre).
 std::optional<CaseCheck> ReadCaseCheck(const nlohmann::ordered_json& caseObject);
 
+// The names of the checks the limits ask for, in order: "stress" (sigmaAllow given), then
+// "deflection" (deflectionLimit given). Empty when no limit is given.
+std::vector<const char*> ChecksOf(const DesignLimits& limits);
+
+// The list of ChecksOf as a JSON member, after a comma: ,"checks":["stress","deflection"].
+void AppendChecks(std::string& out, const DesignLimits& limits);
+
 // The check of a calculated case, appended to its answer object (after a comma):
+// "checks": the checks that ran, as ChecksOf,
 // "utilisation": {"stress": f, "deflection": f} (fractions, each only when checked),
 // "deflectionRatio": L / |w_max| (left out when the beam does not deflect), "limitRatio": n or
 // n / 2 for a cantilever, "stressPasses", "deflectionPasses", "passes", and "selfWeight" in N/m

@@ -85,6 +85,55 @@ TEST(KarvelaCalcCheck, OnlyTheLimitsGivenAreChecked) {
         EXPECT_EQ(answer["utilisation"].contains("deflection"), row.deflection);
         EXPECT_EQ(answer.contains("deflectionPasses"), row.deflection);
         EXPECT_EQ(answer["passes"].get<bool>(), row.passes);
+        // The answer names the checks that ran, so a pass with nothing checked reads as such.
+        json checks = json::array();
+        if (row.stress) {
+            checks.push_back("stress");
+        }
+        if (row.deflection) {
+            checks.push_back("deflection");
+        }
+        EXPECT_EQ(answer["checks"], checks);
+    }
+}
+
+// Limits at the ends of the doubles: an allowable stress of 1e-310 Pa (a subnormal) and L/1e308
+// on a beam that sags more than its span. Each utilisation is beyond every double; the answer
+// still gives a number for it and fails, and --autosize ranks numbers, never nulls.
+TEST(KarvelaCalcCheck, UtilisationsBeyondTheDoublesStayNumbersAndFail) {
+    json tinyStress = HandbookCase({{"sigmaAllow", 1e-310}});
+    json hugeLimit = HandbookCase({{"deflectionLimit", 1e308}});
+    hugeLimit["E"] = 2.1e8;  // a thousandth of steel: w = 16.3 m on 6 m
+    for (const json& input : {tinyStress, hugeLimit}) {
+        SCOPED_TRACE(input["check"].dump());
+        const auto run = RunCli({}, input.dump());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out.find("null"), std::string::npos) << run.out;
+        const json answer = json::parse(run.out);
+        ASSERT_EQ(answer["utilisation"].size(), 1u) << answer;
+        for (const auto& [name, value] : answer["utilisation"].items()) {
+            ASSERT_TRUE(value.is_number()) << name;
+            EXPECT_TRUE(std::isfinite(value.get<double>())) << name;
+            EXPECT_GT(value.get<double>(), 1e300) << name;
+        }
+        EXPECT_FALSE(answer["passes"].get<bool>());
+
+        json sized = input;
+        sized.erase("section");
+        const auto ranked = RunCli({"--autosize", "IPE"}, sized.dump());
+        ASSERT_EQ(ranked.exitCode, 0) << ranked.err;
+        // The one null: no size is chosen.
+        EXPECT_EQ(ranked.out.find("null"), ranked.out.find("\"size\":null") + 7);
+        EXPECT_EQ(ranked.out.find("null", ranked.out.find("null") + 1), std::string::npos)
+            << ranked.out.substr(0, 400);
+        const json sizes = json::parse(ranked.out);
+        EXPECT_TRUE(sizes["size"].is_null());
+        for (const json& row : sizes["ranked"]) {
+            for (const auto& [name, value] : row["utilisation"].items()) {
+                EXPECT_TRUE(value.is_number()) << row["size"] << " " << name;
+            }
+            EXPECT_FALSE(row["passes"].get<bool>()) << row["size"];
+        }
     }
 }
 
@@ -175,6 +224,37 @@ TEST(KarvelaCalcCheck, AutosizePicksTheLightestPassingSizeAndRanksTheFamily) {
     EXPECT_EQ(batch[1]["size"], "IPE 270 A");
 }
 
+// Two sizes of one mass: IPE 220 and IPE 240 A both weigh 26.2 kg/m. The handbook beam under
+// 6.75 kN/m needs Ix >= 5 q L^4 / (384 E L/300) = 2712 cm4: IPE 220 (2772 cm4) passes at 97.8 %,
+// IPE 240 A (3290 cm4) at 82.4 %. At equal mass the larger margin (the lower governing
+// utilisation) comes first and is the one chosen. The answer names the checks it sized against.
+TEST(KarvelaCalcCheck, AutosizePrefersTheLargerMarginAtEqualMass) {
+    json sized = HandbookCase({{"deflectionLimit", 300}, {"sigmaAllow", 235e6}});
+    sized.erase("section");
+    sized["loads"] = json::array({{{"case", 907}, {"F1", 6750}}});
+    const json answer = Answer({"--autosize", "IPE"}, sized);
+    ASSERT_TRUE(answer["ok"].get<bool>()) << answer;
+    EXPECT_EQ(answer["size"], "IPE 240 A");
+    EXPECT_EQ(answer["checks"], json::array({"stress", "deflection"}));
+    const json& ranked = answer["ranked"];
+    const auto at = [&](const char* name) {
+        for (std::size_t k = 0; k < ranked.size(); ++k) {
+            if (ranked[k]["size"] == name) {
+                return k;
+            }
+        }
+        ADD_FAILURE() << name;
+        return ranked.size();
+    };
+    ASSERT_EQ(at("IPE 240 A") + 1, at("IPE 220"));
+    const double need = 5.0 * 6750.0 * 1296.0 / (384.0 * kSteelE * 0.020);  // m4
+    EXPECT_NEAR_REL(ranked[at("IPE 240 A")]["utilisation"]["deflection"].get<double>(),
+                    need / 3290e-8, 1e-9);
+    EXPECT_NEAR_REL(ranked[at("IPE 220")]["utilisation"]["deflection"].get<double>(),
+                    need / 2772e-8, 1e-9);
+    EXPECT_TRUE(ranked[at("IPE 220")]["passes"].get<bool>());
+}
+
 TEST(KarvelaCalcCheck, AutosizeNeverTakesASizeWithoutValuesAndSaysWhenNonePasses) {
     json heavy = HandbookCase({{"deflectionLimit", 300}, {"sigmaAllow", 235e6}});
     heavy["L"] = 12.0;
@@ -217,6 +297,11 @@ TEST(KarvelaCalcCheck, AutosizeRefusalsAndMistakes) {
         {{"--autosize", "XYZ"}, HandbookCase({}), "--autosize: unknown family \"XYZ\""},
         {{"--autosize"}, HandbookCase({}), "--autosize: needs a profile family"},
         {{"--autosize", "IPE"}, noCheck, "case 0: check: missing"},
+        // A check without a limit passes every size: as good as none.
+        {{"--autosize", "IPE"}, HandbookCase(json::object()), "case 0: check: gives no limit"},
+        {{"--autosize", "IPE"},
+         HandbookCase({{"selfWeight", true}}),
+         "case 0: check: gives no limit"},
         {{"--autosize", "IPE", "--lines"}, HandbookCase({}), "leave out --lines"},
     };
     for (const Row& row : rows) {
