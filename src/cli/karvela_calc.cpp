@@ -96,8 +96,11 @@ Output: one JSON value on standard output, an object per case (an array for an a
   ends the values are those inside the beam: a load on a support goes into the support. "moment" is the bending moment in N m, positive when it sags
   the beam (tension at the bottom); "shear" the shear force in N, V = dM/dx, positive when the
   part left of a cut is pushed up.
-  With a "check": "utilisation": {"stress": f, "deflection": f} (demand over what is allowed,
-  as fractions; each only when its limit is given), "deflectionRatio" (L / |deflectionMax|,
+  With a "check": "checks" (the checks that ran: "stress" when "sigmaAllow" is given,
+  "deflection" when "deflectionLimit" is given; a limit left out is not checked, here or in the
+  window), "utilisation": {"stress": f, "deflection": f} (demand over what is allowed,
+  as fractions; each only when its limit is given; one beyond the largest double reads as the
+  largest double, 1.7976931348623157e308, and fails), "deflectionRatio" (L / |deflectionMax|,
   left out when the beam does not deflect), "limitRatio" (n, or n / 2 for CantFree),
   "stressPasses", "deflectionPasses", "passes" (a utilisation of at most 1 passes) and, with
   the self-weight, "selfWeight" in N/m.
@@ -120,13 +123,16 @@ Options:
                             Zx, Zy in cm^3), and exit
   --json                    with --list-profiles: the list as JSON (M in kg/m, null where no
                             value is published, "available" false for such a size)
-  --autosize FAMILY         for each case, which needs a "check" and may leave out its section:
-                            the lightest size of FAMILY that passes, every size evaluated in
-                            full (with its own weight when "selfWeight" is true). Answers
-                            {"ok": true, "family": F, "size": name or null, "mass": kg/m,
+  --autosize FAMILY         for each case, which needs a "check" with at least one limit and
+                            may leave out its section: the lightest size of FAMILY that
+                            passes, every size evaluated in full (with its own weight when
+                            "selfWeight" is true). Answers {"ok": true, "family": F,
+                            "checks": [...], "size": name or null, "mass": kg/m,
                             "ranked": [{"size", "mass", "available", "utilisation",
                             "deflectionRatio", "passes"}, ...]} with every size lightest first
-                            (equal masses in table order); sizes without published values are
+                            (of equal masses the larger margin first: the lower of the
+                            governing utilisations, the larger of a size's "stress" and
+                            "deflection"; then table order); sizes without published values are
                             listed with "available": false and never chosen; when none passes,
                             "size" is null and "message" says so
   --help                    show this text
