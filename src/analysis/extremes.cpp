@@ -195,6 +195,20 @@ void OfferNearby(Tracker& tracker, std::span<const double> x, std::span<const do
 
 }  // namespace
 
+BeamValues InsideBeamAt(const BeamPolynomial& beam, double x) {
+    const int last = beam.pointCount() - 1;
+    if (last < 1) {
+        return beam.At(x);
+    }
+    if (x == beam.point(0)) {
+        return beam.segment(0).At(0.0);
+    }
+    if (x == beam.point(last)) {
+        return beam.segment(last - 1).At(beam.point(last) - beam.point(last - 1));
+    }
+    return beam.At(x);
+}
+
 BeamExtremes FindExtremes(const BeamPolynomial& beam, const ExtremeGrid& grid, ForceJumps* jumps) {
     Trackers trackers;
     const PointSides sides(beam);

@@ -72,6 +72,10 @@ struct ForceJumps {
     std::array<ForceJump, BeamPolynomial::kMaxPoints> at{};
 };
 
+// The beam's own values at 0 <= x <= L: the polynomial's, but at an end its limit from inside,
+// where the point's value would count a load on the support as passed.
+BeamValues InsideBeamAt(const BeamPolynomial& beam, double x);
+
 // The extremes, and where `jumps` is given the jumps along the beam in increasing x.
 BeamExtremes FindExtremes(const BeamPolynomial& beam, const ExtremeGrid& grid = {},
                           ForceJumps* jumps = nullptr);

@@ -176,7 +176,7 @@ std::optional<ProbeValues> ProbeAt(const DiagramsModel& model, double x) {
     }
     ProbeValues probe;
     probe.x = std::clamp(x, 0.0, model.L);
-    probe.values = model.beam.At(probe.x);
+    probe.values = InsideBeamAt(model.beam, probe.x);
     if (model.Zx > 0.0) {
         probe.stress = probe.values.M / model.Zx;
     }

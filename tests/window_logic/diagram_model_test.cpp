@@ -333,6 +333,38 @@ TEST(DiagramModel, TheProbeReadsTheBeamInShownUnits) {
               std::string::npos);
 }
 
+// At an end the probe reads the beam, not the load on the support: a simple beam of 4 m with
+// 4 kN at mid-span carries V = P/2 = 2 kN (AISC Manual, Table 3-23, case 7) whatever force stands
+// on its supports; equal and opposite end couples bend it uniformly, M = M0 up to the ends.
+TEST(DiagramModel, TheProbeAtAnEndReadsTheBeamNotTheSupport) {
+    const BeamState forces =
+        MakeBeam(Support::SimpleSimple, 4.0, 0.0,
+                 {{901, 0.0, 0.0, 10000.0}, {901, 2.0, 0.0, 4000.0}, {901, 4.0, 0.0, 10000.0}});
+    ScanResults forceResults;
+    const DiagramsModel forceModel = Model(forces, forceResults);
+    const BeamState couples = MakeBeam(Support::SimpleSimple, 4.0, 0.0, {{905, 0.0, 0.0, 1000.0}});
+    ScanResults coupleResults;
+    const DiagramsModel coupleModel = Model(couples, coupleResults);
+    struct Row {
+        const DiagramsModel& model;
+        double x;
+        double BeamValues::*quantity;
+        double expected;
+    };
+    const Row rows[] = {
+        {forceModel, 0.0, &BeamValues::V, 2000.0},
+        {forceModel, 4.0, &BeamValues::V, -2000.0},
+        {coupleModel, 0.0, &BeamValues::M, 1000.0},
+        {coupleModel, 4.0, &BeamValues::M, 1000.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.x);
+        const std::optional<ProbeValues> probe = ProbeAt(row.model, row.x);
+        ASSERT_TRUE(probe.has_value());
+        EXPECT_NEAR(probe->values.*row.quantity, row.expected, 1e-9 * 10000.0);
+    }
+}
+
 TEST(DiagramModel, RoundingNoiseShowsAsZero) {
     EXPECT_EQ(FormatDiagramValue(3e-13, 1000.0, '.'), "0");
     EXPECT_EQ(FormatDiagramValue(2e-6, 1000.0, '.'), "2.00E-6");
