@@ -6,15 +6,31 @@
 # GNUInstallDirs, whose cache values a packager may point elsewhere.
 set(karvela_data_dir share/karvela)
 set(karvela_doc_dir share/doc/karvela)
+# The package's own revision of an upstream version: 1, until the packaging alone changes.
+set(KARVELA_DEBIAN_RELEASE 1)
+set(KARVELA_DEBIAN_VERSION ${PROJECT_VERSION}-${KARVELA_DEBIAN_RELEASE})
+
+# Manual pages and the Debian changelog are installed compressed, as Debian's policy asks; -n
+# leaves the name and time out of the gzip header, so the same sources give the same bytes.
+find_program(KARVELA_GZIP gzip REQUIRED)
+function(karvela_gzip source target)
+    execute_process(COMMAND ${KARVELA_GZIP} -9nc ${source} OUTPUT_FILE ${target}
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "gzip ${source}: ${status}")
+    endif()
+endfunction()
 
 install(TARGETS karvela-calc RUNTIME DESTINATION bin)
 configure_file(doc/man/karvela-calc.1.in ${CMAKE_BINARY_DIR}/man/karvela-calc.1 @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/man/karvela-calc.1 DESTINATION share/man/man1)
+karvela_gzip(${CMAKE_BINARY_DIR}/man/karvela-calc.1 ${CMAKE_BINARY_DIR}/man/karvela-calc.1.gz)
+install(FILES ${CMAKE_BINARY_DIR}/man/karvela-calc.1.gz DESTINATION share/man/man1)
 
 if(TARGET karvela)
     install(TARGETS karvela RUNTIME DESTINATION bin)
     configure_file(doc/man/karvela.1.in ${CMAKE_BINARY_DIR}/man/karvela.1 @ONLY)
-    install(FILES ${CMAKE_BINARY_DIR}/man/karvela.1 DESTINATION share/man/man1)
+    karvela_gzip(${CMAKE_BINARY_DIR}/man/karvela.1 ${CMAKE_BINARY_DIR}/man/karvela.1.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/man/karvela.1.gz DESTINATION share/man/man1)
     install(FILES src/output/help/English.html src/output/help/Nederlands.html
             DESTINATION ${karvela_data_dir}/Help)
     # The starting material list of new users, when the tree ships one.
@@ -29,22 +45,39 @@ if(TARGET karvela)
         install(DIRECTORY ${KARVELA_ICON_THEME_DIR} DESTINATION share/icons)
     endif()
 endif()
-install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${karvela_doc_dir})
+install(FILES README.md LICENSE DESTINATION ${karvela_doc_dir})
+# The licence in Debian's machine-readable form, and the program's and the package's changelogs
+# under the names Debian gives them.
+install(FILES packaging/copyright DESTINATION ${karvela_doc_dir})
+# The copy makes an edited CHANGELOG.md configure the build again, and so compress it again.
+configure_file(CHANGELOG.md ${CMAKE_BINARY_DIR}/packaging/changelog COPYONLY)
+karvela_gzip(${CMAKE_BINARY_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${karvela_doc_dir})
+configure_file(packaging/changelog.Debian.in ${CMAKE_BINARY_DIR}/packaging/changelog.Debian @ONLY)
+karvela_gzip(${CMAKE_BINARY_DIR}/packaging/changelog.Debian
+             ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz DESTINATION ${karvela_doc_dir})
+# Lintian tags that do not apply to this package, each with its reason in the file.
+install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME karvela)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME karvela)
 set(CPACK_PACKAGE_VENDOR "The Karvela developers")
 set(CPACK_PACKAGE_CONTACT "The Karvela developers <info@karvela.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for the elastic bending of a straight beam")
+# Lines of at most 79 characters: the control file adds a blank in front, and Debian's
+# description format stops at 80.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Karvela gives the largest deflection, slope and bending stress along a straight beam\n\
-with their positions, for four support types, up to three loads, 22 cross-section shapes,\n\
-eleven steel profile tables and an editable material list, in SI or Imperial units and in\n\
-English or Dutch. karvela-calc runs the same calculation on JSON cases for scripts.")
+    "Karvela gives the largest deflection, slope and bending stress along a\n\
+straight beam with their positions, for four support types, up to three\n\
+loads, 22 cross-section shapes, eleven steel profile tables and an editable\n\
+material list, in SI or Imperial units and in English or Dutch.\n\
+karvela-calc runs the same calculation on JSON cases for scripts.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${KARVELA_DEBIAN_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://karvela.example)
 # The dependencies are those of the shared libraries the programs link, as dpkg-shlibdeps finds.

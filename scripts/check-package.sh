@@ -35,8 +35,9 @@ expected=(
     "share/mime/packages/$app_id.xml"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
-    share/man/man1/karvela.1 share/man/man1/karvela-calc.1
-    share/doc/karvela/README.md share/doc/karvela/LICENSE share/doc/karvela/CHANGELOG.md
+    share/man/man1/karvela.1.gz share/man/man1/karvela-calc.1.gz
+    share/doc/karvela/README.md share/doc/karvela/LICENSE share/doc/karvela/changelog.gz
+    share/doc/karvela/copyright share/doc/karvela/changelog.Debian.gz
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -59,10 +60,19 @@ XDG_DATA_HOME="$scratch" update-mime-database "$scratch/mime"
 grep -q 'application/x-karvela-case' "$scratch/mime/globs2" || fail "the case-file type is not registered"
 for page in karvela karvela-calc; do
     warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-        man --warnings -E UTF-8 -l -Tutf8 -Z "$usr/share/man/man1/$page.1" 2>&1 >/dev/null)"
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)"
     [ -z "$warnings" ] || fail "man --warnings on $page.1: $warnings"
 done
 echo "desktop entry, AppStream data, case-file type and manual pages valid"
+
+echo "== lintian"
+# Errors and warnings fail the check; the few tags that do not apply to a package built by CPack
+# rather than from a Debian source package are overridden in packaging/lintian-overrides, each
+# with its reason. Lintian warns when it runs as root (CI does): --allow-root.
+lintian_flags=(--fail-on error,warning --tag-display-limit 0 --display-info)
+[ "$(id -u)" -ne 0 ] || lintian_flags+=(--allow-root)
+lintian "${lintian_flags[@]}" "$deb" || fail "lintian found errors or warnings (above)"
+echo "lintian: no errors or warnings"
 
 echo "== karvela-calc from the package"
 "$usr/bin/karvela-calc" --version | head -n 1

@@ -23,6 +23,7 @@ case "$set_name" in
             dpkg-dev         # dpkg-shlibdeps, for the Debian package's dependencies
             desktop-file-utils appstream man-db shared-mime-info  # checks of the installed files
             poppler-utils    # pdftotext and pdftoppm read the printed report back
+            lintian          # Debian's own check of the built package
         )
         ;;
     *)
