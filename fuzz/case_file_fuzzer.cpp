@@ -1,12 +1,15 @@
 // A case file comes from anywhere: a script, another program, a damaged disk. Any bytes are
-// either refused with a reason on one line, or opened into inputs every box can hold; a case
-// that opened is saved and opened again into the same inputs, with nothing refused.
+// either refused with a short reason on one line, or opened into inputs every box can hold; a
+// case that opened is saved and opened again into the same inputs, with nothing refused. Run it
+// with -max_len=1048576: a case file may hold up to a mebibyte, and nesting a field a hundred
+// thousand deep (the seed deep_window_units.karvela) takes 200 KB.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "casefile/case_file.h"
+#include "cli/bad_input.h"
 #include "fuzz_check.h"
 #include "window_logic/key_filter.h"
 
@@ -40,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const karvela::CaseFileRead read = karvela::ReadCaseFile(text, context);
     if (!read.opened()) {
         FUZZ_CHECK(read.detail.find('\n') == std::string::npos);
+        // Characters of up to four bytes.
+        FUZZ_CHECK(read.detail.size() <= 4 * karvela::cli::kMaxMessageCharacters);
         return 0;
     }
     CheckBoxes(read.input);

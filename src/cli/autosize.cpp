@@ -9,6 +9,7 @@
 #include "cli/case_input.h"
 #include "cli/case_runner.h"
 #include "cli/check_json.h"
+#include "cli/json_fields.h"
 #include "cli/json_text.h"
 #include "design/size_search.h"
 #include "sections/profile_tables.h"
@@ -145,7 +146,7 @@ void RunAutosize(ByteSource& source, const std::string& familyKey, OutputSink& s
     const ProfileFamily& family = FamilyOrThrow(familyKey);
     json input;
     try {
-        input = json::parse(ReadAll(source));
+        input = ParseCaseText(ReadAll(source), true);
     } catch (const json::exception& error) {
         throw BadInput(std::string("input is not valid JSON: ") + error.what());
     }

@@ -31,7 +31,16 @@ std::string ParseErrorReason(const nlohmann::detail::exception& error) {
             what.remove_prefix(colon + 2);
         }
     }
-    return Excerpt(what, 3 * kExcerptCharacters);
+    // "...; last read: '<the token so far>'": the token may be megabytes long.
+    constexpr std::string_view kLastRead = "; last read: '";
+    const auto token = what.find(kLastRead);
+    if (token == std::string_view::npos) {
+        return Excerpt(what, 3 * kExcerptCharacters);
+    }
+    std::string_view read = what.substr(token + kLastRead.size());
+    read.remove_suffix(read.ends_with('\'') ? 1 : 0);
+    return Excerpt(what.substr(0, token), 3 * kExcerptCharacters) + std::string(kLastRead) +
+           Excerpt(read) + "'";
 }
 
 // nlohmann's SAX interface: builds the current case as a JSON tree, hands it to ReadCase when it

@@ -105,7 +105,7 @@ CheckedCase ReadCase(const json& caseObject) {
     }
     const auto support = SupportTypeFromName(supportField->get<std::string>());
     if (!support) {
-        throw BadInput("support: unknown support \"" + supportField->get<std::string>() +
+        throw BadInput("support: unknown support \"" + Excerpt(supportField->get<std::string>()) +
                        "\" (SimpleSimple, CantFree, CantSimple or CantCant)");
     }
 

@@ -74,7 +74,7 @@ std::optional<CaseCheck> ReadCaseCheck(const json& caseObject) {
     }
     for (const auto& [key, value] : check.items()) {
         if (key != "deflectionLimit" && key != "sigmaAllow" && key != "selfWeight") {
-            throw BadInput("check." + key + ": unknown field");
+            throw BadInput("check." + Excerpt(key) + ": unknown field");
         }
     }
     CaseCheck result;

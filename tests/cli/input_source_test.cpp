@@ -101,5 +101,34 @@ TEST(InputSource, AFileIsReadAgainFromItsStart) {
     ::unlink(path);
 }
 
+// The JSON parser keeps every byte it is handed since its last token, so it is handed one blank of
+// each run between tokens: a gigabyte of blank lines is not held a second time. Blanks inside a
+// text are the text's own and pass unchanged, after escaped quotes and backslashes alike.
+TEST(InputSource, TheParserIsHandedOneBlankOfEachRunBetweenTokens) {
+    struct Row {
+        const char* name;
+        std::string input;
+        std::string handed;
+    };
+    const Row rows[] = {
+        {"runs between tokens", "\n\n  {\"a\" :\t\t[1 ,\r\n 2]  }\n\n", "\n{\"a\" :\t[1 ,\r2] }\n"},
+        {"blanks inside texts", R"([ "  a  ",   "b\"  c",   "d\\"   ,   "e  " ])",
+         R"([ "  a  ", "b\"  c", "d\\" , "e  " ])"},
+        {"a mebibyte of blank lines", std::string(std::size_t{1} << 20, '\n') + "[]", "\n[]"},
+        {"no blanks", R"({"a":[1,2]})", R"({"a":[1,2]})"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MemorySource source(row.input);
+        InputReader reader(source);
+        std::string handed;
+        for (auto it = reader.begin(); it != reader.end(); ++it) {
+            handed += *it;
+        }
+        EXPECT_EQ(handed, row.handed);
+        EXPECT_EQ(reader.Offset(), row.input.size()) << "every byte read and counted";
+    }
+}
+
 }  // namespace
 }  // namespace karvela::cli

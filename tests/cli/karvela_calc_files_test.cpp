@@ -157,5 +157,32 @@ TEST(KarvelaCalcFiles, InputBeyondWhatAJsonTextHoldsIsRefused) {
     }
 }
 
+// A run of blanks costs no memory: the JSON parser is handed one blank of it, so 128 MB of blank
+// lines around a case run in 100 MB of address space. (The parser kept every blank since its last
+// token a second time, and such an input ran out of memory; `yes '' | karvela-calc` took 2 GB.)
+// A regular file is read again for the calculation, never kept.
+TEST(KarvelaCalcFiles, ARunOfBlanksIsNotHeldInMemory) {
+    ScratchFolder scratch;
+    const auto path = scratch.path() / "blank-lines.json";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string blankLines(std::size_t{1} << 20, '\n');
+        const std::size_t split = kCase.find(':') + 1;
+        for (int mebibyte = 0; mebibyte < 64; ++mebibyte) {
+            out << blankLines;
+        }
+        out << kCase.substr(0, split);
+        for (int mebibyte = 0; mebibyte < 64; ++mebibyte) {
+            out << blankLines;
+        }
+        out << kCase.substr(split) << blankLines;
+    }
+    CliStreams streams;
+    streams.addressSpaceKiB = 100 * 1024;
+    const CliRun run = RunCli({"--jobs", "1", path.string()}, "", streams);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(json::parse(run.out), json::parse(RunCli({}, kCase).out));
+}
+
 }  // namespace
 }  // namespace karvela::testing

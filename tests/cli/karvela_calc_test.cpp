@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "run_cli.h"
 
@@ -127,6 +129,10 @@ TEST(KarvelaCalc, BadInputExitsWithTwoAndNamesCaseAndField) {
     const json one = {{"case", 701}, {"F1", 1.0}};
     const Row rows[] = {
         {"unreadable JSON", "{\"support\": ", "not valid JSON"},
+        // The offset counts the input's bytes, blanks and all: 'x' is byte 18.
+        {"unreadable after blank lines", "\n\n\n   {\"support\": x}",
+         "input is not valid JSON at byte offset 18: syntax error while parsing value - invalid "
+         "literal; last read: '\"support\": x'"},
         {"number beyond a double", "{\"support\": \"CantFree\", \"E\": 1e400}", "not valid JSON"},
         {"missing field", without("E").dump(), "case 0: E: missing"},
         {"mistyped field", json{Cantilever(), mistyped}.dump(), "case 1: L: must be a number"},
@@ -180,6 +186,69 @@ TEST(KarvelaCalc, BadInputExitsWithTwoAndNamesCaseAndField) {
         EXPECT_TRUE(run.out.empty()) << "nothing half-written: " << run.out;
         EXPECT_NE(run.err.find(row.expected), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
+}
+
+// A name, key or number of megabytes is quoted by its start and its end, never echoed whole (it
+// was one line of 50 MB): the message is a short line that still names the field.
+TEST(KarvelaCalc, AHugeNameKeyOrNumberIsQuotedAsAShortExcerpt) {
+    const std::string huge(8'000'000, 'x');
+    const std::string start = R"({"support":"CantFree","E":1,"L":1,"loads":[],)";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Row {
+        const char* name;
+        std::string input;
+        std::vector<std::string> expected;  // parts of the message
+        std::vector<std::string> arguments = {};
+    };
+    const Row rows[] = {
+        {"support name",
+         R"({"support":")" + huge + R"("})",
+         {"case 0: support: unknown support \"xxxxxxxxxx", "xxx...xxx", "\" (SimpleSimple"}},
+        {"unknown field", start + "\"" + huge + R"(":1})", {"case 0: xxxx", "x: unknown field"}},
+        {"field given twice",
+         "{\"" + huge + R"(":1,")" + huge + R"(":2})",
+         {"case 0: xxxx", "x: given twice"}},
+        {"profile family",
+         start + R"("section":{"profile":")" + huge + R"(","size":"1"}})",
+         {"case 0: section.profile: unknown family \"xxxx", "x\" (families: "}},
+        {"profile size",
+         start + R"("section":{"profile":"IPE","size":")" + huge + R"("}})",
+         {"case 0: section.size: unknown size \"xxxx", "x\" of family IPE"}},
+        {"window's unit system",
+         start + R"("Ix":1,"Zx":1,"format":1,"window":{"units":")" + huge + R"("}})",
+         {"case 0: window.units: must be \"SI\" or \"Imperial\", got \"xxxx", "xxx\""}},
+        {"number beyond a double",
+         start + R"("Y":1)" + std::string(huge.size(), '0') + "}",
+         {"not valid JSON at byte offset ", "number overflow parsing '1000", "000'"}},
+        {"control character at the end of a long text",
+         R"({"support":")" + huge + std::string(1, '\x01') + R"("})",
+         {"not valid JSON at byte offset 8000012: ", "must be escaped", "xxx<U+0001>'"}},
+        {"check field",
+         start + R"("Ix":1,"Zx":1,"check":{")" + huge + R"(":1}})",
+         {"case 0: check.xxxx", "x: unknown field"}},
+        {"nested deep",
+         start + R"("Y":)" + deep + "}",
+         {"case 0: Y[0][0][0][0][0][0]: nested deeper than a case is"}},
+        {"nested deep for --autosize",
+         "[" + start + R"("Y":1},)" + start + R"("Y":)" + deep + "}]",
+         {"case 1: Y[0][0][0][0][0][0]: nested deeper than a case is"},
+         {"--autosize", "IPE"}},
+        {"a deep batch for --autosize",
+         deep,
+         {"case 0: [0][0][0][0][0][0][0]: nested deeper"},
+         {"--autosize", "IPE"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliRun run = RunCli(row.arguments, row.input);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.empty());
+        for (const std::string& part : row.expected) {
+            EXPECT_NE(run.err.find(part), std::string::npos) << run.err.substr(0, 400);
+        }
+        EXPECT_LE(run.err.size(), 300u) << run.err.substr(0, 400);
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
     }
 }
 

@@ -60,7 +60,10 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
         std::ofstream(inPath, std::ios::binary) << input;
     }
 
-    std::string command = streams.throughPipe ? "cat " + ShellQuote(inPath.string()) + " | " : "";
+    std::string command = streams.addressSpaceKiB == 0
+                              ? ""
+                              : "ulimit -v " + std::to_string(streams.addressSpaceKiB) + " && ";
+    command += streams.throughPipe ? "cat " + ShellQuote(inPath.string()) + " | " : "";
     command.append(ShellQuote(KARVELA_CALC_PATH));
     for (const auto& argument : arguments) {
         command.append(" ").append(ShellQuote(argument));
