@@ -52,8 +52,8 @@ bool SolveSlot(int code, const LoadSlot& entered, double EI, Support support,
 // counts as passed at its own position, and the mirror image of a load at L counts at x = 0.
 class BeamPolynomial {
 public:
-    // The three slots and the self-weight.
-    static constexpr int kMaxSlots = kSlotCount + 1;
+    // The three slots, the self-weight and the overhangs' self-weight.
+    static constexpr int kMaxSlots = kSlotCount + 2;
     // 0, L, and per slot at most four load positions and their four mirror images.
     static constexpr int kMaxPoints = 2 + kMaxSlots * 8;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/extremes.h"
 #include "analysis/input_check.h"
 #include "analysis/load_cases.h"
 #include "analysis/loading_functions.h"
@@ -15,6 +16,10 @@
 
 namespace karvela {
 namespace {
+
+// Forces on overhangs: beyond x = L (propped cantilever), beyond both ends (simple beam).
+constexpr int kOverhangRightCase = 802;
+constexpr int kOverhangBothCase = 902;
 
 bool IsFinite(const PointResult& point) {
     return std::isfinite(point.deflection) && std::isfinite(point.slope) &&
@@ -294,6 +299,32 @@ __attribute__((target_clones("avx2", "default"))) LineMaxima ScanBeam(const Beam
     return maxima;
 }
 
+// An overhang's tip: the support's rotation carried over the arm a, and the overhang as a
+// cantilever of length a from the support: P b^2 (3a - b) / 6EI for a force at b from the
+// support, q a^4 / 8EI for its self-weight. Slope is counter-clockwise positive, so beyond x = L
+// a positive slope lifts the tip and beyond x = 0 it lowers it.
+OverhangTip TipOf(const BeamState& state, const BeamPolynomial& beam, double EI, bool right) {
+    OverhangTip tip;
+    tip.length = OverhangLength(state, right);
+    if (!(tip.length > 0.0) || beam.pointCount() < 2) {
+        tip.length = 0.0;
+        return tip;
+    }
+    const double a = tip.length;
+    const BeamValues support = InsideBeamAt(beam, right ? beam.length() : 0.0);
+    double w = support.w + (right ? -support.theta : support.theta) * a;
+    for (int s = 0; s < kSlotCount; ++s) {
+        const int code = state.loadCase(s);
+        if (code == kOverhangBothCase || (right && code == kOverhangRightCase)) {
+            const double b = state.slot[s].PosP;
+            w += state.slot[s].P * b * b * (3.0 * a - b) / (6.0 * EI);
+        }
+    }
+    w += state.selfWeight * a * a * a * a / (8.0 * EI);
+    tip.deflection = w;
+    return tip;
+}
+
 ScanOutcome Failure(std::string message) {
     return {false, std::move(message)};
 }
@@ -308,6 +339,33 @@ LoadSlot SelfWeightSlot(const BeamState& state, int code) {
     slot.Q1 = state.selfWeight;
     setLoadCaseVars(code, LoadType::q, slot);
     return slot;
+}
+
+double OverhangLength(const BeamState& state, bool right) {
+    double length = 0.0;
+    for (int s = 0; s < kSlotCount; ++s) {
+        const int code = state.loadCase(s);
+        if (code == kOverhangBothCase || (right && code == kOverhangRightCase)) {
+            length = std::max(length, state.slot[s].PosP);
+        }
+    }
+    return length;
+}
+
+bool OverhangSelfWeightSlot(const BeamState& state, int& code, LoadSlot& slot) {
+    const double a = OverhangLength(state, true);
+    if (state.selfWeight == 0.0 || !(a > 0.0)) {
+        return false;
+    }
+    code = state.SupportType == Support::SimpleSimple ? kOverhangBothCase : kOverhangRightCase;
+    slot = LoadSlot{};
+    slot.LoadKind = LoadType::P;
+    slot.L = state.slot[0].L;
+    slot.X = state.slot[0].X;
+    slot.P = state.selfWeight * a;
+    slot.PosP = slot.PosM = slot.PosQ1 = slot.PosQ2 = 0.5 * a;
+    slot.dblA1 = 0.5 * a;
+    return true;
 }
 
 ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
@@ -364,6 +422,14 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
             return Failure(texts.lengthNotPositive);
         }
         ++active;
+        int overhangCode = 0;
+        LoadSlot overhangs;
+        if (OverhangSelfWeightSlot(state, overhangCode, overhangs)) {
+            if (!SolveSlot(overhangCode, overhangs, EI, state.SupportType, solutions[active])) {
+                return Failure(texts.lengthNotPositive);
+            }
+            ++active;
+        }
     }
     const std::span<const SlotSolution> slots(solutions.data(), active);
     const double L = solutions[0].slot.L;
@@ -405,6 +471,10 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
         results.dblStressMax = std::fabs(results.dblStressLine[maxima.stress]);
         results.iAtMaxStress = static_cast<std::int16_t>(maxima.stress);
     }
+    results.rightTip = TipOf(state, beam, EI, true);
+    results.leftTip = TipOf(state, beam, EI, false);
+    results.EI = EI;
+    results.Zx = state.Zx > 0.0 ? state.Zx : 0.0;
     results.linesCurrent = true;
     return {true, {}};
 }

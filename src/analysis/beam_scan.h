@@ -37,6 +37,14 @@ inline int FirstScanIndexFrom(double x, double L) {
     return i;
 }
 
+// The free end of an overhang (load cases 802: beyond x = L; 902: beyond both ends). The
+// overhang is as long as the longest arm of the forces on it. Its tip deflects with the
+// support's rotation and as a cantilever under its forces and its self-weight.
+struct OverhangTip {
+    double length = 0.0;      // m, a; 0 where the beam has no overhang
+    double deflection = 0.0;  // m, downward positive
+};
+
 // Results of the last scan. The window keeps one between runs; the plot and the report read it.
 struct ScanResults {
     std::vector<double> dblDeflectionLine;  // m, total deflection at each scan point
@@ -55,8 +63,13 @@ struct ScanResults {
     // True when the lines and the polynomial belong to the last run, which succeeded. A failed
     // run may leave the lines partly written.
     bool linesCurrent = false;
-    // The superposed beam of the last successful run.
+    // The superposed beam of the last successful run, and the stiffness and section modulus it
+    // was calculated with (Zx 0: no stress), for the exact extremes beside the grid's.
     BeamPolynomial beam;
+    double EI = 0.0;  // N.m^2
+    double Zx = 0.0;  // m^3
+    // The overhangs' tips beyond x = 0 and x = L, of the last successful run.
+    OverhangTip leftTip, rightTip;
 };
 
 struct ScanOptions {
@@ -74,6 +87,15 @@ struct ScanOutcome {
 // (`code`, the support type's uniform full-length case), with the position Y of the entered
 // slots.
 LoadSlot SelfWeightSlot(const BeamState& state, int code);
+
+// The overhang's length beyond x = L (right) or x = 0 (left) of the state's active slots: the
+// longest arm of a force on it, 0 where there is none.
+double OverhangLength(const BeamState& state, bool right);
+
+// The self-weight of the overhangs as the span carries it: their weight q a at their centre,
+// a / 2 beyond the support, as a force on an overhang (802 or 902 by the support type). False
+// when there is no self-weight or no overhang.
+bool OverhangSelfWeightSlot(const BeamState& state, int& code, LoadSlot& slot);
 
 // One recalculation: checks the inputs, superposes the active slots into one piecewise
 // polynomial, evaluates it at Y and along the beam and finds the maxima. On failure the maxima

@@ -93,6 +93,17 @@ bool CalcReactions(const BeamState& state, SupportReactions& reactions) {
         alone.mirror = 0;
         AddSlot(solution, SlotValuesAt(alone, EI, solution.slot.L), sum);
     }
+    int code = 0;
+    LoadSlot overhangs;
+    if (OverhangSelfWeightSlot(state, code, overhangs)) {
+        SlotSolution solution;
+        if (!SolveSlot(code, overhangs, EI, state.SupportType, solution)) {
+            return false;
+        }
+        SlotSolution alone = solution;
+        alone.mirror = 0;
+        AddSlot(solution, SlotValuesAt(alone, EI, solution.slot.L), sum);
+    }
     DropAbsentSupports(sum);
     reactions = sum;
     return true;

@@ -80,10 +80,32 @@ void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& w
     AppendField(out, "deflectionY", workspace.dblDeflectionY);
     AppendField(out, "slopeY", workspace.dblSlopeY);
     AppendField(out, "stressY", workspace.dblStressY);
+    // The free ends of overhangs (802, 902), beyond x = 0 ("left") and x = L ("right").
+    if (workspace.leftTip.length > 0.0 || workspace.rightTip.length > 0.0) {
+        out += ",\"overhangTips\":{";
+        bool first = true;
+        for (const auto& [name, tip] :
+             {std::pair{"left", &workspace.leftTip}, std::pair{"right", &workspace.rightTip}}) {
+            if (tip->length > 0.0) {
+                out += first ? "\"" : ",\"";
+                out += name;
+                out += "\":{\"length\":";
+                first = false;
+                AppendNumber(out, tip->length);
+                AppendField(out, "deflection", tip->deflection);
+                out += '}';
+            }
+        }
+        out += '}';
+    }
     if (input.check) {
-        AppendCheckAnswer(
-            out, *input.check,
-            CheckDesign(state.SupportType, state.slot[0].L, workspace, input.check->limits));
+        const DesignCheck result =
+            CheckDesign(state.SupportType, state.slot[0].L, workspace, input.check->limits);
+        AppendCheckAnswer(out, *input.check, result);
+        if (result.tipLength > 0.0) {
+            out += result.tipGoverns ? ",\"deflectionGovernedBy\":\"overhangTip\""
+                                     : ",\"deflectionGovernedBy\":\"span\"";
+        }
     }
     // One per calculating thread, beside its scan workspace: its lines keep their size.
     thread_local BeamDiagrams diagrams;

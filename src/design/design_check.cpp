@@ -1,7 +1,10 @@
 #include "design/design_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "analysis/extremes.h"
 
 namespace karvela {
 namespace {
@@ -46,16 +49,57 @@ DesignCheck CheckDesign(Support support, double L, const ScanResults& results,
                         const DesignLimits& limits) {
     DesignCheck check;
     check.cantilever = support == Support::CantFree;
-    if (limits.sigmaAllow > 0.0 && std::isfinite(limits.sigmaAllow)) {
-        check.stressUtilisation = Finite(results.dblStressMax / limits.sigmaAllow);
+    // The beam's largest values, also between the scan points; never below the scan's, which
+    // the results show.
+    double stressMax = results.dblStressMax;
+    double deflection = std::fabs(results.dblDeflectionMax);
+    if (results.linesCurrent && results.beam.pointCount() > 1) {
+        const BeamExtremes exact = FindExtremes(results.beam);
+        if (results.Zx > 0.0) {
+            const double moment =
+                std::max(std::fabs(exact.M.max.value), std::fabs(exact.M.min.value));
+            stressMax = std::max(stressMax, moment / results.Zx);
+        }
+        deflection =
+            std::max({deflection, std::fabs(exact.w.max.value), std::fabs(exact.w.min.value)});
     }
-    const double deflection = std::fabs(results.dblDeflectionMax);
+    if (limits.sigmaAllow > 0.0 && std::isfinite(limits.sigmaAllow)) {
+        check.stressUtilisation = Finite(stressMax / limits.sigmaAllow);
+    }
     check.deflectionRatio =
         deflection > 0.0 ? L / deflection : std::numeric_limits<double>::infinity();
     if (limits.deflectionLimit > 0.0 && std::isfinite(limits.deflectionLimit) && L > 0.0) {
         check.limitRatio = check.cantilever ? limits.deflectionLimit / 2.0 : limits.deflectionLimit;
         // |w| / (L / limitRatio), written so that a deflection of 0 gives exactly 0.
         check.deflectionUtilisation = Finite(deflection * check.limitRatio / L);
+    }
+    for (const OverhangTip* tip : {&results.leftTip, &results.rightTip}) {
+        if (!(tip->length > 0.0) || !results.linesCurrent) {
+            continue;
+        }
+        const double tipDeflection = std::fabs(tip->deflection);
+        const bool first = check.tipLength == 0.0;
+        if (first ||
+            tipDeflection / tip->length > std::fabs(check.tipDeflection) / check.tipLength) {
+            check.tipLength = tip->length;
+            check.tipDeflection = tip->deflection;
+        }
+    }
+    if (check.tipLength > 0.0) {
+        const double span = 2.0 * check.tipLength;
+        const double w = std::fabs(check.tipDeflection);
+        const double ratio = w > 0.0 ? span / w : std::numeric_limits<double>::infinity();
+        if (check.deflectionUtilisation) {
+            const double u = Finite(w * limits.deflectionLimit / span);
+            if (u > *check.deflectionUtilisation) {
+                check.deflectionUtilisation = u;
+                check.deflectionRatio = ratio;
+                check.tipGoverns = true;
+            }
+        } else if (ratio < check.deflectionRatio) {
+            check.deflectionRatio = ratio;
+            check.tipGoverns = true;
+        }
     }
     return check;
 }
@@ -92,7 +136,12 @@ std::string DeflectionRatioText(double ratio) {
 
 std::string LimitText(const DesignCheck& check, double deflectionLimit) {
     const std::string n = WholeNumber(std::round(deflectionLimit));
-    return (check.cantilever ? "2L/" : "L/") + n;
+    return (check.tipGoverns ? "2a/" : check.cantilever ? "2L/" : "L/") + n;
+}
+
+std::string DeflectionRatioText(const DesignCheck& check) {
+    const std::string text = DeflectionRatioText(check.deflectionRatio);
+    return check.tipGoverns ? "2a/" + text.substr(2) : text;
 }
 
 }  // namespace karvela

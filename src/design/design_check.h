@@ -27,6 +27,12 @@ struct DesignCheck {
     double deflectionRatio = 0.0;  // L / |w_max|; infinity when the beam does not deflect
     double limitRatio = 0.0;       // n, or n / 2 for a cantilever
     bool cantilever = false;       // the limit is 2L/n
+    // An overhang's tip (802, 902) is checked as a cantilever: against 2a/n, a cantilever's span
+    // for deflection limits being twice its length. Where a tip's utilisation is the larger, the
+    // tip governs and the ratio and utilisation above are the tip's: 2a / |w_tip|.
+    double tipLength = 0.0;      // m, a of the tip checked; 0 without an overhang
+    double tipDeflection = 0.0;  // m, that tip's deflection, downward positive
+    bool tipGoverns = false;
 
     // Every check that could be made passes (a utilisation of exactly 1 passes).
     bool passes() const;
@@ -50,7 +56,11 @@ std::string UtilisationText(double utilisation);
 // beam does not deflect, "L/0" when it deflects by more than its length.
 std::string DeflectionRatioText(double ratio);
 
-// The limit as the user chose it: "L/300", or "2L/300" for a cantilever.
+// The limit as the user chose it: "L/300", or "2L/300" for a cantilever, "2a/300" where an
+// overhang's tip governs.
 std::string LimitText(const DesignCheck& check, double deflectionLimit);
+
+// The governing deflection as a fraction: "L/367", or "2a/212" where an overhang's tip governs.
+std::string DeflectionRatioText(const DesignCheck& check);
 
 }  // namespace karvela

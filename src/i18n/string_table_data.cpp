@@ -402,6 +402,16 @@ constexpr StringTableRow kRows[] = {
      "The material \"%1\" is no longer in the material list: its values are kept as typed values.",
      "Het materiaal \"%1\" staat niet meer in de materiaallijst: de waarden blijven als getypte "
      "waarden staan."},
+    {2421, "a value the calculation needs (Young's modulus, Ix, a load case) is empty or 0.",
+     "een waarde die de berekening nodig heeft (E-modulus, Ix, een belastinggeval) is leeg of 0."},
+
+    // The overhangs' tips in the deflection check (2430-2449).
+    {2430,
+     "The overhang's tip governs (%1): a cantilever is checked against twice its length a, 2a/n.",
+     "Het uiteinde van de overstek is maatgevend (%1): een uitkraging wordt getoetst aan twee "
+     "keer haar lengte a, 2a/n."},
+    {2431, "Overhang tip:", "Uiteinde overstek:"},
+    {2432, "%1 deflection, %2", "%1 doorbuiging, %2"},
 
     // The diagrams' labels and the printed report's pages (2460-2479).
     {2460, "self-weight %1", "eigengewicht %1"},

@@ -313,8 +313,15 @@ inline constexpr int kStringErrorLogDetails = 2402;      // "%1": the error log'
 inline constexpr int kStringSaveTypedInputsQuestion = 2403;
 inline constexpr int kStringUntitledCaseName = 2404;  // a file name without its extension
 
-// The window's material choice (2420-2429).
+// The window's material choice and blank results (2420-2429).
 inline constexpr int kStringMaterialNoLongerListed = 2420;  // "%1": the list entry
+// The report's reason when the results are blank because the calculation has nothing to work on.
+inline constexpr int kStringNothingToCalculate = 2421;
+
+// The overhangs' tips in the deflection check (2430-2449).
+inline constexpr int kStringOverhangTipGoverns = 2430;     // "%1": the tip's deflection ratio
+inline constexpr int kStringReportOverhangTip = 2431;      // a label of the checks' table
+inline constexpr int kStringOverhangTipDeflection = 2432;  // "%1": deflection, "%2": 2a/n ratio
 
 // The diagrams' labels and the printed report's pages (2460-2479).
 inline constexpr int kStringDiagramSelfWeight = 2460;  // "%1": the value with its unit

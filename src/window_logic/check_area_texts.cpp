@@ -68,13 +68,17 @@ CheckAreaTexts MakeCheckAreaTexts(const DesignCheck& check, double deflectionLim
     }
     if (check.deflectionUtilisation) {
         const double u = *check.deflectionUtilisation;
-        const std::string ratio = DeflectionRatioText(check.deflectionRatio);
+        const std::string ratio = DeflectionRatioText(check);
         texts.deflection.banded = true;
         texts.deflection.band = BandOf(u);
         texts.deflection.text = ratio + " " + Verdict(texts.deflection.band, languageOffset);
         texts.deflection.tooltip =
             Fill(LoadString(kStringDeflectionCheckTip + languageOffset),
                  {ratio, LimitText(check, deflectionLimit), UtilisationText(u)});
+        if (check.tipGoverns) {
+            texts.deflection.tooltip +=
+                "\n" + Fill(LoadString(kStringOverhangTipGoverns + languageOffset), {ratio});
+        }
     }
     return texts;
 }

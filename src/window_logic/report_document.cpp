@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analysis/result_format.h"
 #include "i18n/string_table.h"
@@ -268,8 +269,24 @@ ReportSection ChecksSection(const ReportSource& source) {
     };
     line(kStringReportStressCheck, texts.stress);
     line(kStringReportDeflectionCheck, texts.deflection);
-    section.rows.push_back(
-        {Text(kStringReportLimit, language), LimitText(check, source.deflectionLimit)});
+    // Without a limit the deflection is not checked: no "L/0".
+    section.rows.push_back({Text(kStringReportLimit, language),
+                            check.deflectionUtilisation ? LimitText(check, source.deflectionLimit)
+                                                        : Text(kStringReportNotChecked, language)});
+    if (check.tipLength > 0.0) {
+        // The tip's own deflection and ratio, whichever governs.
+        const DiagramUnits shown = DiagramUnitsFor(source.system, source.force);
+        const double w = shown.Shown(DiagramQuantity::Deflection, check.tipDeflection);
+        const double ratio = std::fabs(check.tipDeflection) > 0.0
+                                 ? 2.0 * check.tipLength / std::fabs(check.tipDeflection)
+                                 : std::numeric_limits<double>::infinity();
+        const std::string deflection =
+            WithUnit(FormatShown(w, std::fabs(w), source.decimalSeparator),
+                     shown.Text(DiagramQuantity::Deflection));
+        section.rows.push_back({Text(kStringReportOverhangTip, language),
+                                Fill(Text(kStringOverhangTipDeflection, language), deflection,
+                                     "2a/" + DeflectionRatioText(ratio).substr(2))});
+    }
     section.note = Text(check.passes() ? kStringReportPasses : kStringReportFails, language);
     return section;
 }

@@ -42,7 +42,7 @@ std::vector<SizeListRow> SizeListRows(const SizeSearchResult& result, char decim
                 row.stress = UtilisationText(*c.check.stressUtilisation);
                 worst = *c.check.stressUtilisation;
             }
-            row.deflection = DeflectionRatioText(c.check.deflectionRatio);
+            row.deflection = DeflectionRatioText(c.check);
             if (c.check.deflectionUtilisation) {
                 worst = std::max(worst, *c.check.deflectionUtilisation);
             }

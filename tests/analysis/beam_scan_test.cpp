@@ -249,17 +249,24 @@ TEST(Scan, SelfWeightIsAUniformLoadOverTheWholeSpan) {
         ASSERT_TRUE(Scan(withSelfWeight, a).ok);
 
         // The reference: the uniform load typed as a load case. With three slots taken, the
-        // reference sums a second run that carries only the typed uniform load.
+        // reference sums a second run that carries only the typed uniform load. Overhangs (902)
+        // weigh too: their weight q a as a force at their centre, a / 2 beyond the supports.
+        std::vector<TypedLoad> selfWeight = {{row.uniformCode, 0, 0, weight}};
+        for (const TypedLoad& load : row.loads) {
+            if (load.code == 902) {
+                selfWeight.push_back({902, load.a1 / 2.0, 0, weight * load.a1});
+            }
+        }
         std::vector<ScanResults> parts;
-        if (typed.size() < 3) {
-            typed.push_back({row.uniformCode, 0, 0, weight});
+        if (typed.size() + selfWeight.size() <= 3) {
+            typed.insert(typed.end(), selfWeight.begin(), selfWeight.end());
             parts.resize(1);
         } else {
             parts.resize(2);
         }
         ASSERT_TRUE(Scan(beam(typed), parts[0]).ok);
         if (parts.size() == 2) {
-            ASSERT_TRUE(Scan(beam({{row.uniformCode, 0, 0, weight}}), parts[1]).ok);
+            ASSERT_TRUE(Scan(beam(selfWeight), parts[1]).ok);
         }
         for (int i = 0; i < kScanPoints; ++i) {
             double w = 0.0, t = 0.0, m = 0.0;

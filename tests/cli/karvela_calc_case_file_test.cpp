@@ -59,9 +59,13 @@ TEST(KarvelaCalcCaseFile, ASavedCaseAnswersWhatTheWindowCalculates) {
                 EXPECT_EQ(answer["deflectionY"].get<double>(), shown.dblDeflectionY);
                 EXPECT_EQ(answer["slopeY"].get<double>(), shown.dblSlopeY);
                 EXPECT_EQ(answer["stressY"].get<double>(), shown.dblStressY);
-                // The material's maximum stress is the window's allowed stress.
-                EXPECT_EQ(answer["utilisation"]["stress"].get<double>(),
-                          shown.dblStressMax / (235.0 * UnitsOf(window).stress));
+                // The material's maximum stress is the window's allowed stress. The check takes
+                // the beam's largest stress, between the scan points too: never below the
+                // results' and here within rounding of it.
+                const double stress = answer["utilisation"]["stress"].get<double>();
+                const double shownStress = shown.dblStressMax / (235.0 * UnitsOf(window).stress);
+                EXPECT_GE(stress, shownStress);
+                EXPECT_NEAR(stress, shownStress, 1e-9 * shownStress);
                 // And the window's n of L/n, not halved for a propped cantilever.
                 EXPECT_EQ(answer["limitRatio"].get<double>(), 250.0);
             }

@@ -312,6 +312,35 @@ TEST(KarvelaCalcCheck, AutosizeRefusalsAndMistakes) {
     }
 }
 
+// The beam's largest stress, not the scan points': a simple beam of 6 m with 60 kN at 2.0013 m,
+// between two scan points, has M = P a b / L = 80025.98 N.m (AISC Manual, Table 3-23, case 8),
+// on IPE 270 A (Zx 368.3 cm3) 217.285 MPa, 100.01 % of 217.263 MPa (the scan points give
+// 99.995 %). IPE 270 A must not be taken; IPE 240 R (Zx 393.7 cm3) is the next that passes.
+TEST(KarvelaCalcCheck, AutosizeChecksTheExactExtremes) {
+    json sized = HandbookCase({{"sigmaAllow", 217.263e6}});
+    sized.erase("section");
+    sized["loads"] = json::array({{{"case", 901}, {"a1", 2.0013}, {"F1", 60000}}});
+    const json answer = Answer({"--autosize", "IPE"}, sized);
+    ASSERT_TRUE(answer["ok"].get<bool>()) << answer;
+    EXPECT_NE(answer["size"], "IPE 270 A");
+    bool seen = false;
+    for (const json& row : answer["ranked"]) {
+        if (row["size"] == "IPE 270 A") {
+            seen = true;
+            EXPECT_FALSE(row["passes"].get<bool>()) << row;
+        }
+    }
+    EXPECT_TRUE(seen);
+
+    // The same beam on IPE 270 A, checked on its own.
+    json one = sized;
+    one["section"] = {{"profile", "IPE"}, {"size", "IPE 270 A"}};
+    const json checked = Answer({}, one);
+    const double sigma = 60000.0 * 2.0013 * 3.9987 / 6.0 / 368.3e-6;
+    EXPECT_NEAR_REL(checked["utilisation"]["stress"].get<double>(), sigma / 217.263e6, 1e-12);
+    EXPECT_FALSE(checked["passes"].get<bool>());
+}
+
 TEST(KarvelaCalcCheck, ListProfilesAsJson) {
     const json families = Answer({"--list-profiles", "--json"}, json());
     ASSERT_EQ(families.size(), 11u);

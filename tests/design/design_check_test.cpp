@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/beam_fixture.h"
+#include "analysis/reactions.h"
 #include "support/near_equal.h"
 
 namespace karvela {
@@ -183,6 +184,99 @@ TEST(DesignCheck, RatioTextRoundsDownToTheSafeSide) {
     for (const Row& row : rows) {
         EXPECT_EQ(DeflectionRatioText(row.ratio), row.text) << row.ratio;
     }
+}
+
+// Simple beam, concentrated load at any point: M_max = P a b / L under the load (AISC Manual,
+// Table 3-23, case 8). L = 6 m, P = 60 kN at a = 2.0013 m, IPE 270 A (Zx 368.3 cm3):
+// M = 60000 x 2.0013 x 3.9987 / 6 = 80025.98 N.m, sigma = 217.285 MPa. The load lies between two
+// scan points (2.001 m and 2.004 m), where the moment is 0.015 % lower. Against 217.263 MPa the
+// beam is over by 0.01 %: the check must say so, not take the scan points' 99.995 %.
+TEST(DesignCheck, TheExtremeBetweenScanPointsDecides) {
+    const BeamState state = MakeBeam(Support::SimpleSimple, 6.0, 3.0, {{901, 2.0013, 0, 60000.0}},
+                                     kSteelE, 4917e-8, 368.3e-6);
+    ScanResults results;
+    ASSERT_TRUE(DoCalculations(state, results).ok);
+    const double sigma = 60000.0 * 2.0013 * 3.9987 / 6.0 / 368.3e-6;
+    const DesignCheck check = CheckDesign(state.SupportType, 6.0, results, {0.0, 217.263e6});
+    ASSERT_TRUE(check.stressUtilisation.has_value());
+    EXPECT_NEAR_REL(*check.stressUtilisation, sigma / 217.263e6, 1e-12);
+    EXPECT_GT(*check.stressUtilisation, 1.0);
+    EXPECT_FALSE(check.passes());
+    // The deflection too is the beam's largest, not the scan points': P b (L^2 - b^2)^1.5 /
+    // (9 sqrt(3) L EI) at x = L - sqrt((L^2 - b^2) / 3) from the far support (same table).
+    const double b = 2.0013;
+    const double w = 60000.0 * b * std::pow(36.0 - b * b, 1.5) /
+                     (9.0 * std::sqrt(3.0) * 6.0 * kSteelE * 4917e-8);
+    EXPECT_NEAR_REL(check.deflectionRatio, 6.0 / w, 1e-12);
+}
+
+// An overhang's tip is checked as a cantilever against 2a/n (a cantilever's span for deflection
+// limits is twice its length: the usual practice, e.g. the national annexes to EN 1990 A1.4).
+// IPE 270 A (EI = 210e9 x 4917e-8), L = 6 m, overhangs a = 2 m, P = 10 kN at their tips.
+// The tip moves with the support's rotation, theta a, and bends as a cantilever, P a^3 / 3EI
+// (AISC Manual, Table 3-23, cantilever with a load at the free end):
+//   902, simple span under the equal end couples P a: theta = P a L / 2EI, so
+//        w_tip = P a^2 (3L + 2a) / 6EI = 14.20 mm; 2a/300 = 13.33 mm: over by 6.5 %.
+//   802, propped span with the couple P a at the prop: theta = P a L / 4EI, so
+//        w_tip = P a^2 (3L + 4a) / 12EI = 8.39 mm; 2a/500 = 8 mm: over by 4.9 %.
+// The span itself bends up by far less than L/n; before, only the span was checked.
+// With the self-weight q the overhangs add q a^2 / 2 to the couple and q a^4 / 8EI to the tip,
+// and the span's own q lifts it by q L^3 a / 24EI (902).
+TEST(DesignCheck, OverhangTipsAreCheckedAsCantilevers) {
+    const double EI = kSteelE * 4917e-8, L = 6.0, a = 2.0, P = 10000.0, q = 300.0;
+    struct Row {
+        const char* source;
+        Support support;
+        std::int16_t code;
+        double n;
+        double selfWeight;
+        double tip;
+    };
+    const double couple = P * a + q * a * a / 2.0;
+    const Row rows[] = {
+        {"902", Support::SimpleSimple, 902, 300.0, 0.0,
+         P * a * a * (3.0 * L + 2.0 * a) / (6.0 * EI)},
+        {"802", Support::CantSimple, 802, 500.0, 0.0,
+         P * a * a * (3.0 * L + 4.0 * a) / (12.0 * EI)},
+        {"902 with self-weight", Support::SimpleSimple, 902, 300.0, q,
+         couple * L * a / (2.0 * EI) + P * a * a * a / (3.0 * EI) + q * a * a * a * a / (8.0 * EI) -
+             q * L * L * L * a / (24.0 * EI)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        BeamState state =
+            MakeBeam(row.support, L, 3.0, {{row.code, a, 0, P}}, kSteelE, 4917e-8, 368.3e-6);
+        state.selfWeight = row.selfWeight;
+        ScanResults results;
+        ASSERT_TRUE(DoCalculations(state, results).ok);
+        EXPECT_NEAR_REL(results.rightTip.deflection, row.tip, 1e-9);
+        EXPECT_EQ(results.rightTip.length, a);
+        if (row.support == Support::SimpleSimple) {
+            EXPECT_NEAR_REL(results.leftTip.deflection, row.tip, 1e-9);
+        } else {
+            EXPECT_EQ(results.leftTip.length, 0.0);
+        }
+        const DesignCheck check = CheckDesign(row.support, L, results, {row.n, 0.0});
+        EXPECT_TRUE(check.tipGoverns);
+        ASSERT_TRUE(check.deflectionUtilisation.has_value());
+        EXPECT_NEAR_REL(*check.deflectionUtilisation, row.tip * row.n / (2.0 * a), 1e-9);
+        EXPECT_NEAR_REL(check.deflectionRatio, 2.0 * a / row.tip, 1e-9);
+        EXPECT_EQ(LimitText(check, row.n), "2a/" + std::to_string(int(row.n)));
+        EXPECT_EQ(DeflectionRatioText(check).substr(0, 3), "2a/");
+    }
+    // 902 with the self-weight: the supports also carry the overhangs' weight q a each.
+    BeamState state =
+        MakeBeam(Support::SimpleSimple, L, 3.0, {{902, a, 0, P}}, kSteelE, 4917e-8, 368.3e-6);
+    state.selfWeight = q;
+    ScanResults results;
+    ASSERT_TRUE(DoCalculations(state, results).ok);
+    SupportReactions reactions;
+    ASSERT_TRUE(CalcReactions(state, reactions));
+    EXPECT_NEAR_REL(reactions.leftForce, P + q * (L / 2.0 + a), 1e-9);
+    EXPECT_NEAR_REL(ReactionsOf(results.beam, state.SupportType).rightForce, P + q * (L / 2.0 + a),
+                    1e-9);
+    // The span's hogging moment: -(P a + q a^2 / 2) at the supports, plus q L^2 / 8 at mid-span.
+    EXPECT_NEAR_REL(results.dblStressMax, couple / 368.3e-6, 1e-3);
 }
 
 }  // namespace
