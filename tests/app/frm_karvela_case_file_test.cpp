@@ -435,6 +435,49 @@ private slots:
                  QStringList{QStringLiteral("Only a Karvela case (*.karvela) opens here.")});
         QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("dropped.karvela - ")));
     }
+
+    // A file nesting a field a hundred thousand deep (200 KB) or naming a unit of half a megabyte
+    // is refused with a short message through File > Open; the window lives and keeps the typed
+    // inputs. (Printing the deep value in the message overflowed the stack and lost the work.)
+    void aDeepOrHugeFieldIsRefusedAndTheTypedWorkKept_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        const QString deep = QString(100000, u'[') + QString(100000, u']');
+        const QString huge = QLatin1Char('"') + QString(500000, u'x') + QLatin1Char('"');
+        for (const char* field : {"units", "force", "decimalSeparator"}) {
+            QTest::addRow("deep %s", field) << field << deep;
+            QTest::addRow("huge %s", field) << field << huge;
+        }
+    }
+
+    void aDeepOrHugeFieldIsRefusedAndTheTypedWorkKept() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        Fixture f;
+        std::string text = CaseFileText(FullCase(CrossSectionChoice::UserDefined), {{}, '.'});
+        const std::string key = "\"" + field.toStdString() + "\": ";
+        const std::size_t at = text.find(key) + key.size();
+        text.replace(at, text.find(',', at) - at, value.toStdString());
+        WriteText(f.folder / "hostile.karvela", text);
+        Retype(Find<QLineEdit>(*f.window, "txtLength1"), QStringLiteral("7000"));
+        const BeamCase typed = f.window->beamCase();
+
+        Answers answers;
+        answers.file = f.file("hostile.karvela");
+        answers.answerButton = QStringLiteral("cmdCaseDiscard");
+        const QStringList seen =
+            answered(answers, [&] { Action(*f.window, "mnuFileOpen")->trigger(); });
+        QCOMPARE(seen.first(), QStringLiteral("dlgOpenCase"));
+        const QString message = seen.last();
+        QVERIFY2(
+            message.startsWith(QStringLiteral("The case \"hostile.karvela\" was not opened: ")),
+            qPrintable(message.left(300)));
+        QVERIFY2(message.contains(QStringLiteral("window.") + field),
+                 qPrintable(message.left(300)));
+        QVERIFY2(message.size() < 300, qPrintable(message.left(300)));
+        QVERIFY(f.window->beamCase() == typed);
+        QVERIFY(f.window->caseFilePath().isEmpty());
+    }
 };
 
 KARVELA_GUI_TEST(CaseFileWindowTest);

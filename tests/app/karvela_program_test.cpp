@@ -296,5 +296,39 @@ TEST(KarvelaProgram, OpensTheCaseFileGivenOnTheCommandLine) {
     EXPECT_NE(view.find("recent1=" + beam.string()), std::string::npos) << view;
 }
 
+// A case file nesting a field a hundred thousand deep (200 KB, under the size limit) is refused in
+// one short line that names the field; the exporter lives to say so. (Printing the deep value in
+// the message overflowed the stack.)
+TEST_F(ExportPdf, ADeeplyNestedCaseFileIsRefusedInOneShortLine) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string window = R"({"format": 1, "support": "CantFree", "E": 2.1e11, "Ix": 1e-5,
+        "Zx": 1e-4, "L": 2.5, "Y": 2.5, "loads": [{"case": 701, "F1": 1000}], "window": {)";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"format", R"({"format": )" + deep + "}", "format[0][0]"},
+        {"units", window + R"("units": )" + deep + "}}", "window.units[0]"},
+        {"force", window + R"("force": )" + deep + "}}", "window.force[0]"},
+        {"decimal separator", window + R"("decimalSeparator": )" + deep + "}}",
+         "window.decimalSeparator[0]"},
+    };
+    for (const Case& row : cases) {
+        const fs::path casePath = scratch.path() / "deep.karvela";
+        const fs::path pdf = scratch.path() / "deep.pdf";
+        std::ofstream(casePath) << row.text;
+        const ProgramRun run = Export(casePath.string(), pdf.string());
+        EXPECT_EQ(run.exitCode, 1) << row.name << ": " << run.err.substr(0, 300);
+        const std::string lines = ProgramLines(run.err);
+        EXPECT_NE(lines.find(row.field), std::string::npos) << row.name << ": " << lines;
+        EXPECT_NE(lines.find("nested deeper than a case is"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find('\n'), lines.size() - 1) << row.name << ": one line: " << lines;
+        EXPECT_LT(lines.size(), 400u) << row.name;
+        EXPECT_FALSE(fs::exists(pdf)) << row.name;
+    }
+}
+
 }  // namespace
 }  // namespace karvela::testing
