@@ -164,7 +164,8 @@ std::optional<double> CheckPanel::readDeflectionLimit() const {
 
 void CheckPanel::chooseDeflectionLimit(double n) {
     choosing_ = true;
-    cboDeflectionLimit_->setCurrentText(QString::number(std::round(n)));
+    // No limit (n = 0): an empty box, as the deflection is not checked.
+    cboDeflectionLimit_->setCurrentText(n > 0.0 ? QString::number(std::round(n)) : QString());
     choosing_ = false;
 }
 

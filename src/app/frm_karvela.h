@@ -113,6 +113,9 @@ public:
     // The check area in the Results frame, and the list of sizes by mass while it exists.
     CheckPanel* checkPanel() const;
     SizeListWindow* sizeListWindow() const;
+    // What the check area checks against; the report checks the same. A deflection limit of 0
+    // is none: an opened case that gives none checks no deflection.
+    DesignLimits designLimits() const;
 
     // True while the elastic-line window is open.
     bool bElineVisible = false;
@@ -214,7 +217,6 @@ private:
     const ProfileSize* currentProfileSize() const;
     // N/m: M g of that size while the self-weight is ticked, else 0.
     double selfWeightLoad() const;
-    DesignLimits designLimits() const;
     // The check area's lines for the results shown, or empty lines while none are.
     void showCheck();
     void cmdLightestProfile_Click();

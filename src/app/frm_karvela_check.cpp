@@ -2,6 +2,7 @@
 // deflection limit and the self-weight tick (kept in the view settings, not in "Settings.dat"),
 // and the search for the lightest passing size with its list window.
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/stiffness_inputs.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr const char* kDeflectionLimitKey = "check.deflectionLimit";
 constexpr const char* kSelfWeightKey = "check.selfWeight";
+// The largest n the stored settings take as a whole number.
+constexpr double kLargestDeflectionLimit = 1e9;
 
 }  // namespace
 
@@ -69,9 +72,13 @@ void FrmKarvela::loadCheckSettings() {
 }
 
 void FrmKarvela::showCheckChoices(double deflectionLimit, bool selfWeight) {
-    // The area takes whole n only; a case written by hand may hold another number.
-    if (std::isfinite(deflectionLimit) && std::round(deflectionLimit) >= 1.0) {
-        deflectionLimit_ = std::round(deflectionLimit);
+    // A case without a deflection limit (n = 0) checks no deflection, as karvela-calc reads the
+    // same file; its box stays empty until n is typed. The area takes whole n only; a case
+    // written by hand may hold another number.
+    if (!(deflectionLimit > 0.0)) {
+        deflectionLimit_ = 0.0;
+    } else if (std::isfinite(deflectionLimit)) {
+        deflectionLimit_ = std::max(1.0, std::round(deflectionLimit));
     }
     selfWeightTicked_ = selfWeight;
     checkPanel()->chooseDeflectionLimit(deflectionLimit_);
@@ -81,7 +88,10 @@ void FrmKarvela::showCheckChoices(double deflectionLimit, bool selfWeight) {
 
 void FrmKarvela::storeCheckSettings() const {
     ViewSettings changes;
-    changes.SetInt(kDeflectionLimitKey, static_cast<int>(std::lround(deflectionLimit_)));
+    // The user's own n is kept while a case without a limit is open.
+    if (deflectionLimit_ >= 1.0 && deflectionLimit_ <= kLargestDeflectionLimit) {
+        changes.SetInt(kDeflectionLimitKey, static_cast<int>(std::lround(deflectionLimit_)));
+    }
     changes.SetBool(kSelfWeightKey, selfWeightTicked_);
     StoreViewSettings(environment_.files.settingsFolder, changes, environment_.reporter);
 }

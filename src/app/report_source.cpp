@@ -78,13 +78,7 @@ std::unique_ptr<WindowReport> GatherWindowReport(const FrmKarvela& window,
     if (source.resultsShown) {
         report->model = BuildDiagramsModel(state, results);
         source.diagrams = &report->model;
-        DesignLimits limits;
-        limits.deflectionLimit = shown.checkPanel()->readDeflectionLimit().value_or(300.0);
-        const auto stress = units::ReadLocaleNumber(
-            ToStdString(window.materialPanel()->readStressText()), decimalSeparator);
-        if (stress && *stress > 0.0) {
-            limits.sigmaAllow = *stress * StressFactor(source.system);
-        }
+        const DesignLimits limits = window.designLimits();
         source.deflectionLimit = limits.deflectionLimit;
         source.check = CheckDesign(state.SupportType, state.slot[0].L, results, limits);
     }

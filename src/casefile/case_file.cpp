@@ -336,11 +336,15 @@ void CaseOpener::ShowNumbers(BeamCase& input) {
     boxes.Reconcile(input.length, Number(caseObject_, "L"), caseUnits.entry.length, "L");
     boxes.Reconcile(input.position, Number(caseObject_, "Y"), caseUnits.entry.length, "Y");
     boxes.Reconcile(input.material.youngsModulus, Number(caseObject_, "E"), caseUnits.modulus, "E");
-    if (const json* check = Find(caseObject_, "check")) {
-        if (const json* stress = Find(*check, "sigmaAllow")) {
-            boxes.Reconcile(input.material.maxStress, stress->get<double>(), caseUnits.stress,
-                            "check.sigmaAllow");
-        }
+    const json* check = Find(caseObject_, "check");
+    if (const json* stress = check != nullptr ? Find(*check, "sigmaAllow") : nullptr) {
+        boxes.Reconcile(input.material.maxStress, stress->get<double>(), caseUnits.stress,
+                        "check.sigmaAllow");
+    } else if (const auto typed =
+                   units::ReadLocaleNumber(input.material.maxStress, context_.decimalSeparator);
+               typed && *typed > 0.0) {
+        // No allowable stress in the case: the stress is not checked, here as in karvela-calc.
+        input.material.maxStress.clear();
     }
     const json& loads = caseObject_["loads"];
     static constexpr std::array<const char*, 4> kNames = {"a1", "a2", "F1", "F2"};
@@ -421,9 +425,9 @@ CaseFileRead CaseOpener::Open() {
     ShowSection(checked, input);
     ShowNumbers(input);
     ShowMaterial(input);
-    if (checked.check && checked.check->limits.deflectionLimit > 0.0) {
-        input.deflectionLimit = checked.check->limits.deflectionLimit;
-    }
+    // A limit the file leaves out is not checked, as karvela-calc reads the same file: n = 0.
+    // The window has written every limit it checked since it first saved a case.
+    input.deflectionLimit = checked.check ? checked.check->limits.deflectionLimit : 0.0;
     input.selfWeight = hasWindow_ ? fields_.selfWeight : checked.check && checked.check->selfWeight;
     read.notes = std::move(notes_);
     return read;

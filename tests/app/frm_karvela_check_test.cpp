@@ -95,10 +95,11 @@ private slots:
         auto* sizes = Find<QTreeWidget>(*list, "listSizes");
         QCOMPARE(sizes->topLevelItemCount(), 75);
         QCOMPARE(sizes->currentItem()->text(0), QStringLiteral("IPE 270 A"));
-        // IPE 240 weighs the same and is ranked first, but fails.
-        QTreeWidgetItem* before = sizes->itemAbove(sizes->currentItem());
-        QCOMPARE(before->text(0), QStringLiteral("IPE 240"));
-        QCOMPARE(before->text(4), QStringLiteral("not OK"));
+        // IPE 240 weighs the same and fails: the larger margin, IPE 270 A, is ranked first.
+        QCOMPARE(sizes->itemAbove(sizes->currentItem())->text(0), QStringLiteral("IPE 220 O"));
+        QTreeWidgetItem* after = sizes->itemBelow(sizes->currentItem());
+        QCOMPARE(after->text(0), QStringLiteral("IPE 240"));
+        QCOMPARE(after->text(4), QStringLiteral("not OK"));
 
         // A double-click takes a runner-up.
         QTreeWidgetItem* next = sizes->itemBelow(sizes->currentItem());
