@@ -196,6 +196,34 @@ private slots:
         QVERIFY(reporter.records.empty());
     }
 
+    // The check and the report take the beam's largest stress, not the scan points': a simple
+    // beam of 6 m with 60 kN at 2.0013 m (between two scan points) on IPE 270 A has
+    // M = P a b / L = 80025.98 N.m (AISC Manual, Table 3-23, case 8), 217.285 MPa: 100.01 % of
+    // 217.263 MPa. The scan points' 99.995 % would pass. The results keep the scan's values.
+    void checksAndReportTakeTheExtremeBetweenScanPoints() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        QTest::mouseClick(Find<QRadioButton>(*window, "optSimpleSimple"), Qt::LeftButton);
+        Find<QScrollBar>(*window, "VScrollLoad1")->setValue(0);
+        QTest::mouseClick(Find<PictureBox>(*window, "picLoadScroll1_0"), Qt::LeftButton);  // F
+        Retype(Find<QLineEdit>(*window, "txtLength1"), "6000");
+        Retype(Find<QLineEdit>(*window, "txtXcoordinaat"), "3000");
+        Retype(Find<QLineEdit>(*window, "txtA1_0"), "2001.3");
+        Retype(Find<QLineEdit>(*window, "txtLoad1_0"), "60000");
+        Find<QRadioButton>(*window, "optStandardProf")->click();
+        ClickRow(Find<QListWidget>(*window, "listStandardProfiles"), 0);
+        ClickRow(Find<QListWidget>(*window, "listSPdim"), 26);
+        QCOMPARE(CurrentSize(*window), QStringLiteral("IPE 270 A"));
+        Retype(Find<QLineEdit>(*window, "txtEmod"), "210");
+        Retype(Find<QLineEdit>(*window, "txtMaxStress"), "217.263");
+        QVERIFY(window->scanResults().linesCurrent);
+        QCOMPARE(Text(*window, "lblStressCheck"), QStringLiteral("101 % not OK"));
+        const auto report = GatherWindowReport(*window, {}, '.');
+        QVERIFY(report->source.check.has_value());
+        QVERIFY(!report->source.check->passes());
+        QVERIFY(*report->source.check->stressUtilisation > 1.0);
+    }
+
     // Pictures to look at: the window with the check area, English and Dutch, light and dark.
     void rendersTheCheckAreaInBothLanguagesLightAndDark() {
         for (const bool dark : {false, true}) {
