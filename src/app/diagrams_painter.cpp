@@ -95,32 +95,53 @@ public:
 private:
     QRectF Sheet() const { return {QPointF(0.0, 0.0), size_}; }
 
-    struct QueuedLabel {
+    // Where a label may go: its anchor and how the text sits against it.
+    struct LabelPlace {
         QPointF anchor;
-        QString text;
         Qt::Alignment alignment;
+    };
+
+    struct QueuedLabel {
+        std::vector<LabelPlace> places;  // in order of preference
+        QString text;
         QColor colour;
     };
 
-    void Queue(QPointF anchor, const QString& text, Qt::Alignment alignment, const QColor& colour) {
-        queued_.push_back({anchor, text, alignment, colour});
+    void Queue(std::vector<LabelPlace> places, const QString& text, const QColor& colour) {
+        queued_.push_back({std::move(places), text, colour});
     }
 
-    // A value label that must stay readable: moved a line up or down, at most two, when it would
-    // cover one placed before, and set on a light backdrop over the lines it crosses.
-    void PlaceLabel(QPointF anchor, const QString& text, Qt::Alignment alignment,
+    bool Free(const QRectF& box) const {
+        // Boxes that merely touch are apart.
+        const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
+        const auto covers = [&](const QRectF& r) { return r.intersects(inner); };
+        return std::none_of(placed_.begin(), placed_.end(), covers) &&
+               std::none_of(obstacles_.begin(), obstacles_.end(), covers);
+    }
+
+    // A value label that must stay readable: at the first of its places, moved by half lines up
+    // or down, at most two lines, where it covers no label placed before and no drawn load,
+    // support or reaction; set on a light backdrop over the lines it crosses.
+    void PlaceLabel(const std::vector<LabelPlace>& places, const QString& text,
                     const QRectF& bounds, const QColor& colour) {
         const QFontMetricsF metrics(painter_.font());
-        const QRectF preferred = LabelBox(metrics, anchor, text, alignment, bounds);
+        const QRectF preferred =
+            LabelBox(metrics, places.front().anchor, text, places.front().alignment, bounds);
         QRectF chosen = preferred;
-        for (const double lines : {0.0, -1.0, 1.0, -2.0, 2.0}) {
-            const QRectF candidate = preferred.translated(0.0, lines * metrics.height());
-            const bool free = std::none_of(placed_.begin(), placed_.end(), [&](const QRectF& r) {
-                return r.intersects(candidate);
-            });
-            if (free && candidate.top() >= bounds.top() - 1.0 &&
-                candidate.bottom() <= bounds.bottom() + 1.0) {
-                chosen = candidate;
+        bool found = false;
+        for (const double lines : {0.0, -0.5, 0.5, -1.0, 1.0, -1.5, 1.5, -2.0, 2.0}) {
+            for (const LabelPlace& place : places) {
+                const QRectF candidate =
+                    LabelBox(metrics, place.anchor, text, place.alignment, bounds)
+                        .translated(0.0, lines * metrics.height());
+                if (Free(candidate) && candidate.top() >= bounds.top() - 1.0 &&
+                    candidate.bottom() <= bounds.bottom() + 1.0) {
+                    chosen = candidate;
+                    found = true;
+                    break;
+                }
+            }
+            if (found) {
                 break;
             }
         }
@@ -319,10 +340,10 @@ private:
             const double labelY = above ? std::max(at.y() - 4.0, plot.top() + lineHeight_)
                                         : std::min(at.y() + 4.0, plot.bottom() - lineHeight_);
             const double side = at.x() > (plot.left() + plot.right()) / 2.0 ? -6.0 : 6.0;
-            PlaceLabel(QPointF(at.x() + side, labelY), text,
-                       (side < 0 ? Qt::AlignRight : Qt::AlignLeft) |
-                           (above ? Qt::AlignBottom : Qt::AlignTop),
-                       plot, kText);
+            PlaceLabel(
+                {{QPointF(at.x() + side, labelY), (side < 0 ? Qt::AlignRight : Qt::AlignLeft) |
+                                                      (above ? Qt::AlignBottom : Qt::AlignTop)}},
+                text, plot, kText);
         }
     }
 
@@ -335,12 +356,12 @@ private:
         bold.setBold(true);
         painter_.setFont(bold);
         painter_.setPen(kText);
-        painter_.drawText(QPointF(bands_.left, band.top + lineHeight_ * 0.85),
-                          UiText(kStringDiagramSketch + picture_.languageOffset));
+        const QString caption = UiText(kStringDiagramSketch + picture_.languageOffset);
+        painter_.drawText(QPointF(bands_.left, band.top + lineHeight_ * 0.85), caption);
+        const double captionEnd = bands_.left + QFontMetricsF(bold).horizontalAdvance(caption);
         painter_.setFont(font_);
 
         resources::BeamStyle style;
-        style.top = std::round(band.top + band.height * 0.5) - 2.0;
         style.thickness = 4.0;
         style.supportHeight = 10.0;
         style.supportHalfWidth = 7.0;
@@ -367,9 +388,26 @@ private:
             beamLeft = std::min(beamLeft, LoadPixel(load.x1));
             beamRight = std::max(beamRight, LoadPixel(load.x1));
         }
-        const double loadRoom = std::max(12.0, style.top - (band.top + lineHeight_ * 1.3));
-        DrawLoads(style, loadRoom);
+        // From the top: the caption, a row for the loads' values, the loads standing on the beam,
+        // the supports and two rows beside the reactions' arrows.
+        labelRow_ = band.top + 2.1 * lineHeight_;
+        const double below =
+            style.thickness + style.supportHeight + style.hatchDepth + 3.0 + 2.4 * lineHeight_;
+        const double loadRoom =
+            std::max({12.0, 1.2 * lineHeight_, band.bottom() - below - labelRow_ - 2.0});
+        style.top = std::round(labelRow_ + 2.0 + loadRoom);
+        DrawLoads(style, style.top - labelRow_ - 2.0, captionEnd);
         resources::DrawBeam(painter_, style, beamLeft, beamRight);
+        obstacles_.emplace_back(beamLeft, style.top, beamRight - beamLeft, style.thickness);
+        const auto support = [&](double x) {
+            obstacles_.emplace_back(x - style.supportHalfWidth - style.clampDepth, style.Bottom(),
+                                    2.0 * (style.supportHalfWidth + style.clampDepth),
+                                    style.supportHeight + style.hatchDepth);
+        };
+        support(left);
+        if (model_.support != Support::CantFree) {
+            support(right);
+        }
         switch (model_.support) {
             case Support::SimpleSimple:
                 resources::DrawPin(painter_, style, left);
@@ -393,7 +431,7 @@ private:
         // The labels last, so no arrow is drawn over one.
         const QRectF bounds(0.0, band.top + lineHeight_, size_.width(), band.height - lineHeight_);
         for (const QueuedLabel& label : queued_) {
-            PlaceLabel(label.anchor, label.text, label.alignment, bounds, label.colour);
+            PlaceLabel(label.places, label.text, bounds, label.colour);
         }
         queued_.clear();
         painter_.restore();
@@ -402,7 +440,33 @@ private:
     // A load's position on screen; one on an overhang is held inside the drawing.
     double LoadPixel(double x) const { return std::clamp(x_.ToPixel(x), 8.0, size_.width() - 8.0); }
 
-    void DrawLoads(const resources::BeamStyle& style, double room) {
+    // A load's value in the row above the loads: over its middle, or from either end outward.
+    std::vector<LabelPlace> AboveLoad(double x1, double x2) const {
+        const double middle = (x1 + x2) / 2.0;
+        return {{QPointF(middle, labelRow_), Qt::AlignHCenter | Qt::AlignBottom},
+                {QPointF(std::max(x1, x2) + 4.0, labelRow_), Qt::AlignLeft | Qt::AlignBottom},
+                {QPointF(std::min(x1, x2) - 4.0, labelRow_), Qt::AlignRight | Qt::AlignBottom}};
+    }
+
+    // The self-weight acts on the whole beam, under every other load: its value goes on the
+    // caption's line, at the beam's right end, or in the loads' row when the caption leaves no
+    // room.
+    void PlaceSelfWeight(const QString& text, double captionEnd, const QColor& colour) {
+        const QRectF box =
+            LabelBox(QFontMetricsF(painter_.font()), QPointF(bands_.right, bands_.sketch.top), text,
+                     Qt::AlignRight | Qt::AlignTop, Sheet());
+        if (box.left() > captionEnd + lineHeight_ && Free(box)) {
+            placed_.push_back(box);
+            painter_.setPen(colour);
+            painter_.drawText(box, Qt::AlignCenter, text);
+            return;
+        }
+        Queue(AboveLoad(x_.ToPixel(0.0), x_.ToPixel(model_.L)), text, colour);
+    }
+
+    // The loads in `room` above the beam, their values in the row above them, where no value
+    // crosses an arrow; the self-weight's value named, beside the caption ending at `captionEnd`.
+    void DrawLoads(const resources::BeamStyle& style, double room, double captionEnd) {
         double largestQ = 0.0;
         for (const SketchLoad& load : model_.loads) {
             if (load.kind == LoadType::q) {
@@ -425,11 +489,13 @@ private:
                         resources::DrawArrow(painter_, onBeam, away, style.forceLineWidth,
                                              style.forceHead, style.forceHalfWidth, colour);
                     }
-                    Queue(QPointF(x1 + 5.0, style.top - room),
+                    obstacles_.emplace_back(x1 - style.forceHalfWidth, style.top - room,
+                                            2.0 * style.forceHalfWidth, room);
+                    Queue(AboveLoad(x1, x1),
                           QStringLiteral("%1 %2").arg(
                               Number(load.value1 / shown_.force, 0.0, separator),
                               ToQString(shown_.forceText)),
-                          Qt::AlignLeft | Qt::AlignTop, colour);
+                          colour);
                     break;
                 }
                 case LoadType::M: {
@@ -440,11 +506,13 @@ private:
                     } else {
                         resources::DrawMoment(painter_, style, centre, radius, 30.0, -300.0);
                     }
-                    Queue(QPointF(x1, centre.y() - radius - 2.0),
+                    obstacles_.emplace_back(x1 - radius - 3.0, centre.y() - radius - 3.0,
+                                            2.0 * radius + 6.0, 2.0 * radius + 6.0);
+                    Queue(AboveLoad(x1, x1),
                           QStringLiteral("%1 %2").arg(
                               Number(load.value1 / shown_.moment, 0.0, separator),
                               ToQString(shown_.momentText)),
-                          Qt::AlignHCenter | Qt::AlignBottom, colour);
+                          colour);
                     break;
                 }
                 case LoadType::q: {
@@ -456,15 +524,23 @@ private:
                     } else {
                         DrawUpwardLoad(style, x1, x2, load, room * 0.75 / largestQ);
                     }
+                    obstacles_.emplace_back(
+                        std::min(x1, x2) - style.loadHalfWidth, style.top - std::max(h1, h2),
+                        std::fabs(x2 - x1) + 2.0 * style.loadHalfWidth, std::max(h1, h2));
                     QString text =
                         Number(load.value1 / shown_.force * shown_.length, 0.0, separator);
                     if (load.value2 != load.value1) {
                         text += QStringLiteral(" .. ") +
                                 Number(load.value2 / shown_.force * shown_.length, 0.0, separator);
                     }
-                    Queue(QPointF((x1 + x2) / 2.0, style.top - std::max(h1, h2) - 2.0),
-                          text + QLatin1Char(' ') + ToQString(shown_.distributedText),
-                          Qt::AlignHCenter | Qt::AlignBottom, colour);
+                    text += QLatin1Char(' ') + ToQString(shown_.distributedText);
+                    if (load.selfWeight) {
+                        PlaceSelfWeight(
+                            UiText(kStringDiagramSelfWeight + picture_.languageOffset).arg(text),
+                            captionEnd, colour);
+                    } else {
+                        Queue(AboveLoad(x1, x2), text, colour);
+                    }
                     break;
                 }
                 case LoadType::None:
@@ -527,6 +603,8 @@ private:
             if (reaction.hasForce) {
                 const QPointF near(x, top);
                 const QPointF far(x, top + length);
+                obstacles_.emplace_back(x - style.forceHalfWidth, top, 2.0 * style.forceHalfWidth,
+                                        length);
                 if (reaction.force >= 0.0) {
                     resources::DrawArrow(painter_, far, near, style.forceLineWidth, style.forceHead,
                                          style.forceHalfWidth, kReaction);
@@ -534,20 +612,21 @@ private:
                     resources::DrawArrow(painter_, near, far, style.forceLineWidth, style.forceHead,
                                          style.forceHalfWidth, kReaction);
                 }
-                Queue(QPointF(labelX, top + length),
+                Queue({{QPointF(labelX, top + length), side | Qt::AlignBottom}},
                       QStringLiteral("R = %1 %2")
                           .arg(Number(reaction.force / shown_.force, ReactionScale() / shown_.force,
                                       separator),
                                ToQString(shown_.forceText)),
-                      side | Qt::AlignBottom, kReaction);
+                      kReaction);
             }
             if (reaction.hasMoment) {
                 DrawReactionMoment(style, x, atLeft, reaction.moment);
-                Queue(QPointF(labelX, style.top - 16.0),
+                // Beside the force's arrow, a row above its value.
+                Queue({{QPointF(labelX, top + length - lineHeight_), side | Qt::AlignBottom}},
                       QStringLiteral("M = %1 %2")
                           .arg(Number(reaction.moment / shown_.moment, 0.0, separator),
                                ToQString(shown_.momentText)),
-                      side | Qt::AlignBottom, kReaction);
+                      kReaction);
             }
         }
     }
@@ -566,6 +645,7 @@ private:
         const double radius = 11.0;
         const QPointF centre(x + (atLeft ? 14.0 : -14.0), style.Middle());
         const QRectF circle(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius);
+        obstacles_.push_back(circle.adjusted(-3.0, -3.0, 3.0, 3.0));
         // Counter-clockwise positive: on screen a positive sweep of the arc.
         const double start = atLeft ? 120.0 : 60.0;
         const double span = atLeft ? 120.0 : -120.0;
@@ -624,7 +704,9 @@ private:
     double lineHeight_;
     DiagramBands bands_;
     AxisMap x_;
-    std::vector<QRectF> placed_;  // the value labels drawn so far
+    std::vector<QRectF> placed_;     // the value labels drawn so far
+    std::vector<QRectF> obstacles_;  // the sketch's loads, supports and reactions
+    double labelRow_ = 0.0;          // the bottom of the loads' values in the sketch
     std::vector<QueuedLabel> queued_;
 };
 

@@ -397,6 +397,8 @@ constexpr StringTableRow kRows[] = {
     {2403, "The inputs have changed and are in no case file. Save them as a case?",
      "De invoer is gewijzigd en staat in geen berekeningsbestand. Als berekening opslaan?"},
     {2404, "beam", "balk"},
+    {2405, "\"%1\" already exists. Replace it?", "\"%1\" bestaat al. Vervangen?"},
+    {2406, "&Replace", "&Vervangen"},
 
     {2420,
      "The material \"%1\" is no longer in the material list: its values are kept as typed values.",

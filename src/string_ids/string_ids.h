@@ -311,7 +311,9 @@ inline constexpr int kStringCaseFileNotOpened = 2400;
 inline constexpr int kStringPdfWouldReplaceCase = 2401;  // "%1": the PDF's path as given
 inline constexpr int kStringErrorLogDetails = 2402;      // "%1": the error log's path
 inline constexpr int kStringSaveTypedInputsQuestion = 2403;
-inline constexpr int kStringUntitledCaseName = 2404;  // a file name without its extension
+inline constexpr int kStringUntitledCaseName = 2404;     // a file name without its extension
+inline constexpr int kStringReplaceFileQuestion = 2405;  // "%1": the file's name
+inline constexpr int kStringReplaceButton = 2406;
 
 // The window's material choice and blank results (2420-2429).
 inline constexpr int kStringMaterialNoLongerListed = 2420;  // "%1": the list entry

@@ -130,9 +130,11 @@ DiagramBands PlanDiagramBands(double width, double height, double lineHeight) {
     bands.right = std::max(bands.left + 1.0, width - std::min(rightMargin, width / 4.0));
     const double plotWidth = bands.right - bands.left;
 
-    const double bottomRoom = 3.6 * lineHeight;  // tick labels and two legend lines
+    const double bottomRoom = 4.0 * lineHeight;  // tick labels and two legend lines
     const double available = std::max(0.0, height - bottomRoom - gap);
-    const double sketchHeight = std::clamp(available * 0.2, 4.0 * lineHeight, 9.0 * lineHeight);
+    // The sketch needs its caption, a row for the loads' values, the loads, the beam on its
+    // supports and two rows for the reactions.
+    const double sketchHeight = std::clamp(available * 0.2, 7.0 * lineHeight, 9.0 * lineHeight);
     bands.sketch = {bands.left, gap, plotWidth, std::min(sketchHeight, available / 3.0)};
     double top = bands.sketch.bottom() + gap;
     // Too small a drawing runs past its bottom rather than stacking plots over each other.
@@ -145,7 +147,8 @@ DiagramBands PlanDiagramBands(double width, double height, double lineHeight) {
         bands.plots[i] = {bands.left, top + 1.1 * lineHeight, plotWidth, plotHeight};
         top += perPlot;
     }
-    bands.axisLabelY = bands.plots.back().bottom() + 1.2 * lineHeight;
+    // Below the half line the last plot's lowest value label reaches down.
+    bands.axisLabelY = bands.plots.back().bottom() + 1.6 * lineHeight;
     bands.legendY = bands.axisLabelY + 1.2 * lineHeight;
     return bands;
 }

@@ -98,7 +98,7 @@ std::vector<SketchLoad> SketchLoadsOf(const BeamState& state) {
     }
     if (state.selfWeight != 0.0) {
         const double L = state.slot[0].L;
-        loads.push_back({LoadType::q, 0.0, L, state.selfWeight, state.selfWeight});
+        loads.push_back({LoadType::q, 0.0, L, state.selfWeight, state.selfWeight, true});
     }
     return loads;
 }

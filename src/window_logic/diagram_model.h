@@ -57,6 +57,7 @@ struct SketchLoad {
     double x2 = 0.0;      // m; the end of a distributed load, x1 otherwise
     double value1 = 0.0;  // N, N.m or N/m (at x1)
     double value2 = 0.0;  // N/m at x2 for a distributed load, value1 otherwise
+    bool selfWeight = false;  // the beam's own weight, a uniform load over the whole beam
 };
 
 // What a support does to the beam, as analysis/reactions.h counts it: a force positive when the
