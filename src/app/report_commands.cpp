@@ -1,6 +1,6 @@
 #include "app/report_commands.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -9,6 +9,7 @@
 #include "app/report_painter.h"
 #include "app/report_source.h"
 #include "app/report_title_dialog.h"
+#include "app/save_file_dialog.h"
 #include "app/ui_text.h"
 #include "persistence/file_access.h"
 
@@ -17,12 +18,27 @@ namespace karvela {
 ReportCommands::ReportCommands(FrmKarvela& window, ReportContext context)
     : QObject(&window), window_(window), context_(std::move(context)) {
     chooseFile_ = [this](const QString& caption, const QString& filter) {
-        return QFileDialog::getSaveFileName(&window_, caption, QString(), filter);
+        // The report is offered beside its case file, under the case's name.
+        const int offset = window_.languageOffset();
+        SaveFileRequest request;
+        request.objectName = QStringLiteral("dlgExportPdf");
+        request.caption = caption;
+        request.filter = filter;
+        request.suffix = QStringLiteral("pdf");
+        request.languageOffset = offset;
+        const QFileInfo caseFile(window_.caseFilePath());
+        if (window_.caseFilePath().isEmpty()) {
+            request.name = UiText(kStringUntitledCaseName + offset) + QStringLiteral(".pdf");
+        } else {
+            request.folder = caseFile.absolutePath();
+            request.name = caseFile.completeBaseName() + QStringLiteral(".pdf");
+        }
+        return AskSaveFileName(&window_, request);
     };
 }
 
 std::optional<ReportTitleBlock> ReportCommands::askTitle() {
-    ReportTitleDialog dialog(window_.languageOffset(), &window_);
+    ReportTitleDialog dialog(window_.languageOffset(), &window_, context_.locale);
     dialog.showTitle(LoadTitleBlock(context_.settingsFolder, context_.reporter));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

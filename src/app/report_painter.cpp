@@ -1,5 +1,6 @@
-// The printed report on paper: the document's sections laid out top to bottom in blocks that
-// never break across a page, the drawings of the window beside their tables as vectors.
+// The printed report on paper: the document's sections laid out top to bottom in blocks; a long
+// table breaks between its rows with its heading repeated, a drawing never breaks, the drawings of
+// the window beside their tables as vectors.
 #include "app/report_painter.h"
 
 #include <QBuffer>
@@ -9,7 +10,9 @@
 #include <QPdfWriter>
 #include <QScreen>
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <optional>
 
 #include "app/ui_text.h"
 #include "resources/family_pictures.h"
@@ -20,12 +23,27 @@
 namespace karvela {
 namespace {
 
+struct BlockSplit;
+
 // One piece of the layout: its height in device units and how to paint it with its top at y.
 struct Block {
     qreal height = 0.0;
     std::function<void(QPainter&, qreal)> paint;
     bool keepWithNext = false;  // a heading stays with what it introduces
+    // The block made to fit in `room` where a page ends: a table broken between its rows, the
+    // diagrams drawn smaller; none where it cannot be.
+    std::function<std::optional<BlockSplit>(qreal room)> split;
 };
+
+struct BlockSplit {
+    Block first;                // fits in the room
+    std::optional<Block> rest;  // for the next page
+};
+
+// A table breaks only with this many rows on either side of the break.
+constexpr std::size_t kRowsKeptTogether = 3;
+// The diagrams are drawn down to this height over width to fill a page's rest.
+constexpr qreal kLeastDiagramsHeight = 0.45;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -87,7 +105,7 @@ public:
         std::vector<Block> blocks;
         blocks.push_back(TitleBlock(document));
         for (const ReportSection& section : document.sections) {
-            blocks.push_back(HeadingBlock(section.heading));
+            blocks.push_back(HeadingBlock(Q(section.heading)));
             blocks.push_back(SectionBlock(section));
         }
         return blocks;
@@ -152,9 +170,8 @@ private:
         return block;
     }
 
-    Block HeadingBlock(const std::string& text) {
+    Block HeadingBlock(const QString& heading) {
         const qreal height = Metrics(heading_).height();
-        const QString heading = Q(text);
         Block block;
         block.height = height + 12 * pt_;
         block.keepWithNext = true;
@@ -216,9 +233,10 @@ private:
         return widths;
     }
 
-    // The table's height at `width`, painting it when a painter is given.
-    qreal Table(const ReportSection& section, qreal width, QPainter* painter, QPointF at) const {
-        const std::vector<qreal> widths = ColumnWidths(section, width);
+    // The table's height in `widths`, painting it when a painter is given. A part of a table
+    // without rows (a broken table whose pictures go on) has no column captions either.
+    qreal Table(const ReportSection& section, const std::vector<qreal>& widths, qreal width,
+                QPainter* painter, QPointF at) const {
         const qreal padding = 2 * pt_;
         qreal y = at.y();
         const auto rowOf = [&](const std::vector<std::string>& cells, bool caption, bool shade) {
@@ -246,7 +264,7 @@ private:
             }
             y += rowHeight;
         };
-        if (!section.columns.empty()) {
+        if (!section.columns.empty() && !section.rows.empty()) {
             rowOf(section.columns, true, true);
         }
         bool shade = false;
@@ -308,31 +326,117 @@ private:
     }
 
     Block SectionBlock(const ReportSection& section) {
-        Block block;
         if (section.picture == ReportPicture::Diagrams) {
-            return DiagramsBlock();
+            return DiagramsBlock(FullDiagramsHeight());
         }
         const auto recipes = RecipesOf(section.picture);
-        const qreal gap = 12 * pt_;
-        const qreal pictureWidth = recipes.empty() ? 0.0 : width_ * 0.36;
-        const qreal tableWidth = recipes.empty() ? width_ : width_ - pictureWidth - gap;
-        const qreal tableHeight = Table(section, tableWidth, nullptr, {});
-        const qreal picturesHeight = Pictures(recipes, pictureWidth, nullptr, {});
-        block.height = std::max(tableHeight, picturesHeight) + 6 * pt_;
-        block.paint = [this, section, recipes, tableWidth, pictureWidth, gap](QPainter& painter,
-                                                                              qreal y) {
-            Table(section, tableWidth, &painter, QPointF(0, y + 4 * pt_));
-            Pictures(recipes, pictureWidth, &painter, QPointF(tableWidth + gap, y + 4 * pt_));
+        TableLayout layout;
+        layout.gap = recipes.empty() ? 0.0 : 12 * pt_;
+        layout.pictureWidth = recipes.empty() ? 0.0 : width_ * 0.36;
+        layout.tableWidth = recipes.empty() ? width_ : width_ - layout.pictureWidth - layout.gap;
+        layout.columns = ColumnWidths(section, layout.tableWidth);
+        return TableBlock(section, recipes, layout, QString());
+    }
+
+    // Where a section's table and pictures go, the same for every part of a broken table.
+    struct TableLayout {
+        qreal tableWidth = 0.0;
+        qreal pictureWidth = 0.0;
+        qreal gap = 0.0;
+        std::vector<qreal> columns;
+    };
+
+    // A section's table beside its pictures; a part after a page break has its section's heading
+    // (continued) above it.
+    Block TableBlock(const ReportSection& section,
+                     const std::vector<resources::PictureRecipe>& recipes,
+                     const TableLayout& layout, const QString& heading) {
+        const Block title = heading.isEmpty() ? Block{} : HeadingBlock(heading);
+        const qreal tableHeight = Table(section, layout.columns, layout.tableWidth, nullptr, {});
+        const qreal picturesHeight = Pictures(recipes, layout.pictureWidth, nullptr, {});
+        Block block;
+        block.height = title.height + std::max(tableHeight, picturesHeight) + 6 * pt_;
+        block.paint = [this, title, section, recipes, layout](QPainter& painter, qreal y) {
+            if (title.paint) {
+                title.paint(painter, y);
+            }
+            const qreal top = y + title.height + 4 * pt_;
+            Table(section, layout.columns, layout.tableWidth, &painter, QPointF(0, top));
+            Pictures(recipes, layout.pictureWidth, &painter,
+                     QPointF(layout.tableWidth + layout.gap, top));
+        };
+        block.split = [this, title, section, recipes, layout](qreal room) {
+            return SplitTable(section, recipes, layout, title, room);
         };
         return block;
     }
 
+    // The rows and the pictures that fit in `room` and the rest with the heading repeated; none
+    // when not enough rows fit or too few would be left.
+    std::optional<BlockSplit> SplitTable(const ReportSection& section,
+                                         const std::vector<resources::PictureRecipe>& recipes,
+                                         const TableLayout& layout, const Block& title,
+                                         qreal room) {
+        const qreal available = room - title.height - 6 * pt_;
+        const std::size_t rows = section.rows.size();
+        const auto part = [&](std::size_t from, std::size_t to, bool withNote) {
+            ReportSection piece = section;
+            piece.rows.assign(section.rows.begin() + static_cast<std::ptrdiff_t>(from),
+                              section.rows.begin() + static_cast<std::ptrdiff_t>(to));
+            if (!withNote) {
+                piece.note.clear();
+            }
+            return piece;
+        };
+        std::optional<std::size_t> taken;
+        for (std::size_t k = rows; k >= std::min(rows, kRowsKeptTogether) && k > 0; --k) {
+            const bool allowed =
+                k == rows || (k >= kRowsKeptTogether && rows - k >= kRowsKeptTogether);
+            if (allowed && Table(part(0, k, k == rows), layout.columns, layout.tableWidth, nullptr,
+                                 {}) <= available) {
+                taken = k;
+                break;
+            }
+        }
+        std::size_t pictures = 0;
+        std::vector<resources::PictureRecipe> first;
+        while (pictures < recipes.size()) {
+            first.push_back(recipes[pictures]);
+            if (Pictures(first, layout.pictureWidth, nullptr, {}) > available) {
+                first.pop_back();
+                break;
+            }
+            ++pictures;
+        }
+        if (!taken || (*taken == rows && pictures == recipes.size())) {
+            return std::nullopt;
+        }
+        const std::vector<resources::PictureRecipe> rest(
+            recipes.begin() + static_cast<std::ptrdiff_t>(pictures), recipes.end());
+        const QString heading =
+            UiText(kStringReportContinued + languageOffset_).arg(Q(section.heading));
+        BlockSplit split;
+        split.first = TableBlock(part(0, *taken, *taken == rows), first, layout,
+                                 title.paint ? heading : QString());
+        split.rest = TableBlock(part(*taken, rows, true), rest, layout, heading);
+        return split;
+    }
+
+    qreal FullDiagramsHeight() const { return std::min(BodyHeight() - 40 * pt_, width_ * 1.1); }
+
     // The diagrams window's drawing on the page: drawn in screen pixels, scaled to the paper,
-    // as tall as the page's body allows up to about two thirds of the page.
-    Block DiagramsBlock() {
+    // as tall as the page's body allows up to 1.1 times its width; where a page's rest holds it
+    // at no less than 0.45 times its width, drawn there that high rather than on a page of its own.
+    Block DiagramsBlock(qreal height) {
         Block block;
-        const qreal height = std::min(BodyHeight() - 40 * pt_, width_ * 1.1);
         block.height = height + 6 * pt_;
+        block.split = [this](qreal room) -> std::optional<BlockSplit> {
+            const qreal fits = std::min(room - 6 * pt_, FullDiagramsHeight());
+            if (fits < width_ * kLeastDiagramsHeight) {
+                return std::nullopt;
+            }
+            return BlockSplit{DiagramsBlock(fits), std::nullopt};
+        };
         block.paint = [this, height](QPainter& painter, qreal y) {
             const qreal toPixels = 96.0 / device_->logicalDpiX();
             const QSizeF size(width_ * toPixels, height * toPixels);
@@ -396,23 +500,54 @@ bool PaintReport(QPagedPaintDevice& device, const ReportDocument& document,
     const std::vector<Block> blocks = layout.Blocks(document);
     const qreal body = layout.BodyHeight();
 
-    // Pages as runs of blocks: a block that does not fit goes to the next page, taking the
-    // heading before it along; one taller than a page gets a page of its own (and is clipped).
-    std::vector<std::size_t> pageStarts{0};
+    // Pages as runs of blocks: a block that does not fit is broken where the page ends when it
+    // can be (a long table, the diagrams drawn smaller), else goes to the next page taking the
+    // headings before it along; one taller than a page that cannot break gets a page of its own
+    // (and is clipped).
+    std::vector<std::vector<Block>> pages(1);
+    std::deque<Block> pending(blocks.begin(), blocks.end());
     qreal y = 0.0;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        if (y > 0.0 && y + blocks[i].height > body) {
-            std::size_t start = i;
-            while (start > pageStarts.back() + 1 && blocks[start - 1].keepWithNext) {
-                --start;
-            }
-            pageStarts.push_back(start);
-            y = 0.0;
-            for (std::size_t j = start; j < i; ++j) {
-                y += blocks[j].height;
+    const auto onlyHeadings = [](const std::vector<Block>& page) {
+        return std::all_of(page.begin(), page.end(),
+                           [](const Block& block) { return block.keepWithNext; });
+    };
+    while (!pending.empty()) {
+        Block block = std::move(pending.front());
+        pending.pop_front();
+        if (y + block.height <= body) {
+            y += block.height;
+            pages.back().push_back(std::move(block));
+            continue;
+        }
+        if (block.split) {
+            if (std::optional<BlockSplit> parts = block.split(body - y)) {
+                pages.back().push_back(std::move(parts->first));
+                if (parts->rest) {
+                    pending.push_front(std::move(*parts->rest));
+                }
+                if (!pending.empty()) {
+                    pages.emplace_back();
+                }
+                y = 0.0;
+                continue;
             }
         }
-        y += blocks[i].height;
+        if (onlyHeadings(pages.back())) {
+            y += block.height;
+            pages.back().push_back(std::move(block));
+            continue;
+        }
+        std::vector<Block> carried;
+        while (pages.back().back().keepWithNext) {
+            carried.insert(carried.begin(), std::move(pages.back().back()));
+            pages.back().pop_back();
+        }
+        y = 0.0;
+        for (const Block& heading : carried) {
+            y += heading.height;
+        }
+        pages.push_back(std::move(carried));
+        pending.push_front(std::move(block));
     }
 
     QPainter painter;
@@ -421,23 +556,21 @@ bool PaintReport(QPagedPaintDevice& device, const ReportDocument& document,
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const int pages = static_cast<int>(pageStarts.size());
-    for (int page = 0; page < pages; ++page) {
+    const int pageCount = static_cast<int>(pages.size());
+    for (int page = 0; page < pageCount; ++page) {
         if (page > 0 && !device.newPage()) {
             painter.end();
             return false;
         }
-        const std::size_t end =
-            page + 1 < pages ? pageStarts[static_cast<std::size_t>(page) + 1] : blocks.size();
         qreal top = 0.0;
         painter.save();
         painter.setClipRect(QRectF(0, 0, device.width(), body));
-        for (std::size_t i = pageStarts[static_cast<std::size_t>(page)]; i < end; ++i) {
-            blocks[i].paint(painter, top);
-            top += blocks[i].height;
+        for (const Block& block : pages[static_cast<std::size_t>(page)]) {
+            block.paint(painter, top);
+            top += block.height;
         }
         painter.restore();
-        layout.PaintFooter(painter, page + 1, pages);
+        layout.PaintFooter(painter, page + 1, pageCount);
     }
     return painter.end();
 }

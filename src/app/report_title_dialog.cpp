@@ -1,5 +1,6 @@
 #include "app/report_title_dialog.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@ constexpr const char* kProjectKey = "report.project";
 constexpr const char* kPartKey = "report.part";
 constexpr const char* kEngineerKey = "report.engineer";
 constexpr const char* kDateKey = "report.date";
+constexpr const char* kDateStoredOnKey = "report.dateStoredOn";  // ISO 8601 day
 
 // A field longer than this is cut: a title block is one line per field.
 constexpr int kFieldLength = 120;
@@ -30,9 +32,14 @@ std::string Storable(std::string text) {
     return text;
 }
 
+std::string Today() {
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
 }  // namespace
 
-ReportTitleDialog::ReportTitleDialog(int languageOffset, QWidget* parent) : QDialog(parent) {
+ReportTitleDialog::ReportTitleDialog(int languageOffset, QWidget* parent, const QLocale& locale)
+    : QDialog(parent), locale_(locale) {
     buildControls();
     configure(languageOffset);
 }
@@ -102,7 +109,9 @@ void ReportTitleDialog::showTitle(const ReportTitleBlock& title) {
     txtProject_->setText(ToQString(title.project));
     txtPart_->setText(ToQString(title.part));
     txtEngineer_->setText(ToQString(title.engineer));
-    txtDate_->setText(ToQString(title.date));
+    txtDate_->setText(title.date.empty()
+                          ? locale_.toString(QDate::currentDate(), QLocale::ShortFormat)
+                          : ToQString(title.date));
 }
 
 ReportTitleBlock ReportTitleDialog::readTitle() const {
@@ -113,8 +122,10 @@ ReportTitleBlock ReportTitleDialog::readTitle() const {
 ReportTitleBlock LoadTitleBlock(const std::filesystem::path& settingsFolder,
                                 ErrorReporter* reporter) {
     const ViewSettings view = LoadViewSettings(settingsFolder, reporter);
+    const bool storedToday = view.Get(kDateStoredOnKey) == Today();
     return {view.Get(kProjectKey).value_or(""), view.Get(kPartKey).value_or(""),
-            view.Get(kEngineerKey).value_or(""), view.Get(kDateKey).value_or("")};
+            view.Get(kEngineerKey).value_or(""),
+            storedToday ? view.Get(kDateKey).value_or("") : std::string()};
 }
 
 bool StoreTitleBlock(const std::filesystem::path& settingsFolder, const ReportTitleBlock& title,
@@ -124,6 +135,7 @@ bool StoreTitleBlock(const std::filesystem::path& settingsFolder, const ReportTi
     changes.Set(kPartKey, Storable(title.part));
     changes.Set(kEngineerKey, Storable(title.engineer));
     changes.Set(kDateKey, Storable(title.date));
+    changes.Set(kDateStoredOnKey, Today());
     return StoreViewSettings(settingsFolder, changes, reporter);
 }
 

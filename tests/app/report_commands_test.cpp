@@ -3,6 +3,7 @@
 #include "app/report_commands.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include "app/report_title_dialog.h"
 #include "gui_test_registry.h"
+#include "persistence/view_settings.h"
 #include "report_dialog_answer.h"
 #include "window_test_support.h"
 
@@ -81,6 +83,41 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));
         QCOMPARE(LoadTitleBlock(f.folder, &f.reporter).project, std::string("Barn 12"));
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(f.reporter.records.empty());
+    }
+
+    // The date opens as today's in the user's short form, also over a date an earlier version
+    // remembered; one typed today is kept for the day.
+    void theTitleDateIsTodaysInTheUsersLocale() {
+        guard_.reset();
+        Fixture f;
+        ViewSettings earlier;
+        earlier.Set("report.date", "13-12-2020");  // as stored before dates were kept a day
+        QVERIFY(StoreViewSettings(f.folder, earlier, &f.reporter));
+        const QString chosen = QString::fromStdString((f.folder / "dated.pdf").string());
+        f.commands->setFileChooser([&](const QString&, const QString&) { return chosen; });
+        const QString today = QLocale(QLocale::Dutch, QLocale::Netherlands)
+                                  .toString(QDate::currentDate(), QLocale::ShortFormat);
+        QString shown;
+        {
+            DialogAnswer answer(QStringLiteral("Barn 12"), true);
+            f.commands->exportPdf();
+            shown = answer.date;
+        }
+        guard_ = std::make_unique<ModalGuard>();
+        QCOMPARE(shown, today);
+        QCOMPARE(QString::fromStdString(LoadTitleBlock(f.folder, &f.reporter).date), today);
+        {
+            ReportTitleDialog dialog(kLanguageOffsetEnglish, nullptr,
+                                     QLocale(QLocale::English, QLocale::UnitedStates));
+            dialog.showTitle({"Barn 12", "", "", ""});
+            QCOMPARE(Find<QLineEdit>(dialog, "txtDate")->text(),
+                     QLocale(QLocale::English, QLocale::UnitedStates)
+                         .toString(QDate::currentDate(), QLocale::ShortFormat));
+            dialog.showTitle({"Barn 12", "", "", "1 March 2026"});
+            QCOMPARE(Find<QLineEdit>(dialog, "txtDate")->text(), QStringLiteral("1 March 2026"));
+        }
         QVERIFY(f.messages.isEmpty());
         QVERIFY(f.reporter.records.empty());
     }

@@ -26,6 +26,7 @@ public:
     }
     QStringList seen;
     int previewPages = -1;  // the pages a print preview showed
+    QString date;           // the title block dialog's date as it opened
 
 private:
     void answer() {
@@ -35,6 +36,7 @@ private:
         }
         seen << modal->objectName();
         if (modal->objectName() == QStringLiteral("frmReportTitle")) {
+            date = modal->findChild<QLineEdit*>(QStringLiteral("txtDate"))->text();
             Retype(modal->findChild<QLineEdit*>(QStringLiteral("txtProject")), project_);
             QTest::mouseClick(
                 modal->findChild<QPushButton*>(accept_ ? "cmdTitleOK" : "cmdTitleCancel"),

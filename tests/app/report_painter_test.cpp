@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -56,6 +57,59 @@ bool RenderFirstPage(const QString& pdf, const QString& pngWithoutSuffix) {
                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                    QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, pngWithoutSuffix});
     return process.waitForFinished(60000) && process.exitCode() == 0;
+}
+
+// The pages' texts, split where pdftotext puts its form feeds.
+QStringList PdfPages(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+}
+
+// How far down each page its body's text reaches, as a part of the page's height: the lowest
+// word above the footer's rule, read from pdftotext's word boxes.
+std::vector<double> PageFill(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return {};
+    }
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression page(
+        QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">"));
+    std::vector<double> fill;
+    for (const QString& text : html.split(QStringLiteral("</page>"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch size = page.match(text);
+        if (!size.hasMatch()) {
+            continue;
+        }
+        const double height = size.captured(1).toDouble();
+        // The footer is the page's lowest line: its words start below every other.
+        double footer = 0.0;
+        auto words = word.globalMatch(text);
+        std::vector<std::pair<double, double>> boxes;
+        while (words.hasNext()) {
+            const QRegularExpressionMatch m = words.next();
+            boxes.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+            footer = std::max(footer, m.captured(1).toDouble());
+        }
+        double lowest = 0.0;
+        for (const auto& [top, bottom] : boxes) {
+            if (bottom < footer - 1.0) {
+                lowest = std::max(lowest, bottom);
+            }
+        }
+        fill.push_back(lowest / height);
+    }
+    return fill;
 }
 
 QString Trimmed(const QString& text) {
@@ -253,6 +307,108 @@ private slots:
             const int at = pageOf(QString::fromUtf8(heading));
             QVERIFY2(at >= 0, heading);
             QCOMPARE(pageOf(QString::fromUtf8(row)), at);
+        }
+    }
+
+    // A table too long for the page's rest breaks between its rows: every row printed once, in
+    // order, and each page it goes on to starts with its heading (continued) and its column
+    // captions. Three rows at least stay on either side of a break.
+    void aLongTableBreaksWithItsHeadingRepeated() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        ReportDocument document;
+        document.title = "Beam calculation";
+        ReportSection opening;
+        opening.heading = "Opening";
+        opening.rows = {{"Support:", "Simple"}, {"Span L:", "6000 mm"}};
+        ReportSection table;
+        table.heading = "Long table";
+        table.columns = {"Station", "Value"};
+        for (int row = 1; row <= 40; ++row) {
+            table.rows.push_back(
+                {QStringLiteral("station %1").arg(row, 2, 10, QLatin1Char('0')).toStdString(),
+                 std::to_string(row * 100) + " mm"});
+        }
+        table.note = "End of the long table.";
+        document.sections = {opening, table};
+        QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+        const QString path = QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/report-long-table.pdf");
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(96);
+            writer.setPageSize(QPageSize(QPageSize::A6));
+            writer.setPageMargins(QMarginsF(8, 8, 8, 8), QPageLayout::Millimeter);
+            QVERIFY(PaintReport(writer, document, ReportArtwork{}, kLanguageOffsetEnglish));
+        }
+        const QStringList pages = PdfPages(path);
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        QVERIFY(pages[0].contains(QStringLiteral("Long table")));
+        QVERIFY(pages[0].contains(QStringLiteral("station 01")));
+        int next = 1;
+        for (int page = 0; page < pages.size(); ++page) {
+            const QStringList lines = pages[page].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            int rowsHere = 0;
+            for (const QString& line : lines) {
+                const QString name =
+                    QStringLiteral("station %1").arg(next, 2, 10, QLatin1Char('0'));
+                if (line.contains(name)) {
+                    ++next;
+                    ++rowsHere;
+                }
+            }
+            if (page > 0 && rowsHere > 0) {
+                QCOMPARE(lines.value(0).trimmed(), QStringLiteral("Long table (continued)"));
+                QVERIFY2(lines.value(1).contains(QStringLiteral("Station")),
+                         qPrintable(pages[page]));
+            }
+            if (rowsHere > 0) {
+                QVERIFY2(rowsHere >= 3, qPrintable(pages[page]));
+            }
+        }
+        QCOMPARE(next, 41);  // every row once, in order
+        QVERIFY(pages.back().contains(QStringLiteral("End of the long table.")));
+    }
+
+    // No page but the last stands mostly empty for a block that did not fit on it: on A4 and
+    // Letter, in both languages, the text of every earlier page reaches down at least 3/4 of the
+    // page (the footer sits at about 95 %).
+    void noPageButTheLastIsMostlyEmpty_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addRow("English, A4") << 0 << QLocale(QLocale::English, QLocale::UnitedKingdom);
+        QTest::addRow("English, Letter") << 0 << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::addRow("Dutch, A4") << 1 << QLocale(QLocale::Dutch, QLocale::Netherlands);
+    }
+
+    void noPageButTheLastIsMostlyEmpty() {
+        QFETCH(int, language);
+        QFETCH(QLocale, locale);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        window->setBeamCase(FullCase(language));
+        const auto report =
+            GatherWindowReport(*window, {"Barn 12", "Ridge beam", "A. Smit", "2026-12-13"}, '.');
+        const QByteArray pdf =
+            ReportPdf(report->document, report->artwork, window->languageOffset(), locale);
+        QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+        const QString path = QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/report-fill-") +
+                             QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(QStringLiteral(", "), QStringLiteral("-")) +
+                             QStringLiteral(".pdf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
+        file.close();
+        const std::vector<double> fill = PageFill(path);
+        QVERIFY(fill.size() >= 2);
+        for (std::size_t page = 0; page + 1 < fill.size(); ++page) {
+            QVERIFY2(
+                fill[page] >= 0.75,
+                qPrintable(QStringLiteral("page %1 filled to %2").arg(page + 1).arg(fill[page])));
         }
     }
 
