@@ -463,9 +463,13 @@ std::optional<QString> FrmKarvela::unusableInput() const {
 }
 
 void FrmKarvela::ClearResults() {
+    // The last run's lines stay in memory for the next; marked stale, nothing shows them as the
+    // inputs' results (the check, the diagrams, the report) until a run succeeds again.
+    results_.linesCurrent = false;
     resultsPanel_->clearResults();
     ClearElasticLine();
     ClearDiagrams();
+    showCheck();
 }
 
 void FrmKarvela::ShowResultsFrame() {

@@ -74,7 +74,11 @@ std::unique_ptr<WindowReport> GatherWindowReport(const FrmKarvela& window,
 
     const ResultsPanel& shown = *window.resultsPanel();
     source.resultsShown = shown.resultsShown() && results.linesCurrent;
-    source.noResultsText = ToStdString(shown.readNoResults());
+    // Blank results (a modulus or Ix emptied or 0) give no reason line in the window; the report
+    // names one rather than an older reason.
+    source.noResultsText =
+        ToStdString(shown.resultsShown() ? UiText(kStringNothingToCalculate + language)
+                                         : shown.readNoResults());
     if (source.resultsShown) {
         report->model = BuildDiagramsModel(state, results);
         source.diagrams = &report->model;

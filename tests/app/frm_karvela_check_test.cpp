@@ -18,8 +18,11 @@
 #include <iterator>
 
 #include "app/check_panel.h"
+#include "app/diagrams_window.h"
 #include "app/picture_box.h"
+#include "app/report_source.h"
 #include "app/size_list_window.h"
+#include "app/ui_text.h"
 #include "gui_test_registry.h"
 #include "persistence/view_settings.h"
 #include "window_test_support.h"
@@ -194,6 +197,49 @@ private slots:
         QVERIFY(Find<QCheckBox>(*again, "chkSelfWeight")->isChecked());
         QCOMPARE(again->beamState().selfWeight, 30.7 * 9.80665);
         QVERIFY(reporter.records.empty());
+    }
+
+    // A modulus emptied or 0 leaves nothing to calculate: no verdict, diagram or report figure of
+    // the beam calculated before may stay, and a usable modulus brings them back.
+    void withoutResultsNothingOfTheBeamBeforeStays() {
+        for (const char* modulus : {"", "0", "0.000"}) {
+            const QString row = QStringLiteral("E = \"%1\"").arg(QLatin1String(modulus));
+            RecordingReporter reporter;
+            auto window = MakeWindow(&reporter);
+            TypeHandbookBeam(*window, 0, 19);  // IPE 220: stress OK, deflection not OK
+            const QString verdict = Text(*window, "lblStressCheck");
+            QVERIFY(verdict.endsWith(QStringLiteral("OK")));
+            QTest::mouseClick(Find<QPushButton>(*window, "cmdShowDiagrams"), Qt::LeftButton);
+            QVERIFY(window->diagramsWindow() != nullptr && window->diagramsWindow()->HasDiagrams());
+
+            Retype(Find<QLineEdit>(*window, "txtEmod"), QLatin1String(modulus));
+            QVERIFY2(Text(*window, "lblStressCheck").isEmpty(), qPrintable(row));
+            QVERIFY2(Text(*window, "lblDeflectionCheck").isEmpty(), qPrintable(row));
+            QVERIFY2(!window->diagramsWindow()->HasDiagrams(), qPrintable(row));
+            if (*modulus == '\0') {  // to look at: blank results, and no verdict beside them
+                QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+                QVERIFY(window->grab().save(
+                    QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/frmKarvela-check-no-results.png")));
+            }
+            const auto report = GatherWindowReport(*window, {}, '.');
+            QVERIFY2(!report->source.check.has_value(), qPrintable(row));
+            const QString text = ToQString(ReportDocumentText(report->document));
+            for (const char* stale : {"Force at x = 0", "Verdict", "Extremes along the beam"}) {
+                QVERIFY2(!text.contains(QLatin1String(stale)), qPrintable(row + u' ' + stale));
+            }
+            QVERIFY2(text.contains(QStringLiteral("No results: ")), qPrintable(text));
+            // Opened only now, the diagrams window has nothing to show either.
+            window->diagramsWindow()->close();
+            QTRY_VERIFY(window->diagramsWindow() == nullptr);
+            QTest::mouseClick(Find<QPushButton>(*window, "cmdShowDiagrams"), Qt::LeftButton);
+            QVERIFY2(!window->diagramsWindow()->HasDiagrams(), qPrintable(row));
+
+            Retype(Find<QLineEdit>(*window, "txtEmod"), QStringLiteral("210"));
+            QCOMPARE(Text(*window, "lblStressCheck"), verdict);
+            QVERIFY(window->diagramsWindow()->HasDiagrams());
+            window->diagramsWindow()->close();
+            QVERIFY(reporter.records.empty());
+        }
     }
 
     // The check and the report take the beam's largest stress, not the scan points': a simple

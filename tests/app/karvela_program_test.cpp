@@ -274,6 +274,34 @@ TEST_F(ExportPdf, AFailureSpeaksPlainlyAndNamesTheFile) {
     }
 }
 
+// A modulus so small that nothing can be calculated: the report says there are no results, and
+// nothing of the beam the program calculated on starting (reactions, extremes, a verdict) is
+// printed in their place.
+TEST_F(ExportPdf, ACaseWithoutResultsPrintsNoFiguresOfAnotherBeam) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    for (const char* modulus : {"5e-324", "1e-320", "1e-300"}) {
+        const fs::path tiny = scratch.path() / "tiny.karvela";
+        std::ofstream(tiny) << R"({
+  "support": "SimpleSimple", "E": )"
+                            << modulus << R"(, "Ix": 8.356e-6, "Zx": 8.36e-5, "L": 4.0, "Y": 2.0,
+  "loads": [{"case": 901, "a1": 2.0, "F1": 10000}, {"case": 907, "F1": 2000}]
+})";
+        const fs::path pdf = scratch.path() / "tiny.pdf";
+        const ProgramRun run = Export(tiny.string(), pdf.string());
+        EXPECT_EQ(run.exitCode, 0) << modulus << ": " << run.err;
+        const ProgramRun text = RunProgram("/usr/bin/pdftotext", "'" + pdf.string() + "' -", "");
+        EXPECT_NE(text.out.find("No results: "), std::string::npos) << modulus << "\n" << text.out;
+        for (const char* stale : {"Force at x = 0", "Extremes along the beam", "Design checks",
+                                  "Verdict", "passes", "Shear force V"}) {
+            EXPECT_EQ(text.out.find(stale), std::string::npos)
+                << modulus << ": " << stale << " in\n"
+                << text.out;
+        }
+    }
+}
+
 // `karvela FILE` opens the case before it closes: the case file is then first in the recent list
 // the window keeps in its view settings.
 TEST(KarvelaProgram, OpensTheCaseFileGivenOnTheCommandLine) {
