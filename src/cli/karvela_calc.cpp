@@ -96,6 +96,10 @@ Output: one JSON value on standard output, an object per case (an array for an a
   ends the values are those inside the beam: a load on a support goes into the support. "moment" is the bending moment in N m, positive when it sags
   the beam (tension at the bottom); "shear" the shear force in N, V = dM/dx, positive when the
   part left of a cut is pushed up.
+  With a force on an overhang (802, 902): "overhangTips": {"left"/"right": {"length": a m,
+  "deflection": m}}, the free ends beyond x = 0 and x = L; a check then also tests each tip
+  against 2a/n (a cantilever's span is twice its length), "deflectionGovernedBy" saying which
+  governs ("span" or "overhangTip"; "deflectionRatio" is then 2a / |w|).
   With a "check": "checks" (the checks that ran: "stress" when "sigmaAllow" is given,
   "deflection" when "deflectionLimit" is given; a limit left out is not checked, here or in the
   window), "utilisation": {"stress": f, "deflection": f} (demand over what is allowed,
