@@ -60,7 +60,7 @@ TEST(StringTable, LooksUpEnglishAndDutchById) {
 
 TEST(StringTable, PlaceholdersAndUnknownIdsGiveTheEmptyText) {
     const int ids[] = {2084, 2093, 2593, 2618, 2124, 2450, 2110, 2610,    2050,   2553,
-                       1999, 2460, 2499, 2960, 0,    -1,   -500, INT_MIN, INT_MAX};
+                       1999, 2489, 2499, 2989, 0,    -1,   -500, INT_MIN, INT_MAX};
     for (const int id : ids) {
         EXPECT_TRUE(LoadString(id).empty()) << "id " << id << ": " << LoadString(id);
     }
