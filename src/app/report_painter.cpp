@@ -41,7 +41,7 @@ struct BlockSplit {
 };
 
 // A table breaks only with this many rows on either side of the break.
-constexpr std::size_t kRowsKeptTogether = 3;
+constexpr std::size_t kRowsKeptTogether = 2;
 // The diagrams are drawn down to this height over width to fill a page's rest.
 constexpr qreal kLeastDiagramsHeight = 0.45;
 

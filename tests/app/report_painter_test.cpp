@@ -312,7 +312,7 @@ private slots:
 
     // A table too long for the page's rest breaks between its rows: every row printed once, in
     // order, and each page it goes on to starts with its heading (continued) and its column
-    // captions. Three rows at least stay on either side of a break.
+    // captions. Two rows at least stay on either side of a break.
     void aLongTableBreaksWithItsHeadingRepeated() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             QSKIP("pdftotext (poppler-utils) is not installed");
@@ -363,7 +363,7 @@ private slots:
                          qPrintable(pages[page]));
             }
             if (rowsHere > 0) {
-                QVERIFY2(rowsHere >= 3, qPrintable(pages[page]));
+                QVERIFY2(rowsHere >= 2, qPrintable(pages[page]));
             }
         }
         QCOMPARE(next, 41);  // every row once, in order
