@@ -242,8 +242,13 @@ private:
     // Case files (frm_karvela_case_file.cpp).
     void connectCaseFiles();
     // Asks Save / Discard / Cancel when an open case file has changes; false when the user
-    // cancels (or saving fails), and the action that asked then stops.
+    // cancels (or saving fails), and the action that asked then stops. Closing asks this: the
+    // inputs of an untitled window come back from the stored settings at the next start.
     bool maySaveChanges();
+    // The same before New or Open replace the inputs: asked whenever they differ from what the
+    // window started with or last opened, created or saved, a case file open or not.
+    bool mayReplaceInputs();
+    bool askSaveChanges();
     // What a case file names the window's lists by, and the user's number format.
     CaseFileContext caseFileContext() const;
     // The inputs as a case holds them: without the language.

@@ -16,6 +16,7 @@
 #include "app/footer_panel.h"
 #include "app/frm_karvela.h"
 #include "app/material_panel.h"
+#include "app/save_file_dialog.h"
 #include "app/ui_text.h"
 #include "casefile/case_file.h"
 #include "casefile/case_file_disk.h"
@@ -65,6 +66,8 @@ void FrmKarvela::connectCaseFiles() {
         ReadRecentCases(LoadViewSettings(environment_.files.settingsFolder, environment_.reporter));
     showRecentCases();
     showCaseTitle();
+    // What the window starts with is what New and Open compare with before they replace it.
+    savedCase_ = comparableCase();
 }
 
 CaseFileContext FrmKarvela::caseFileContext() const {
@@ -197,7 +200,7 @@ bool FrmKarvela::openCaseFile(const QString& path, QString& refusal) {
 // nothing; the changes of the open case are asked about before they are replaced.
 bool FrmKarvela::openCaseAsked(const QString& path) {
     const std::optional<CaseFileRead> read = readCaseFile(path);
-    if (!read || !maySaveChanges()) {
+    if (!read || !mayReplaceInputs()) {
         return false;
     }
     showOpenedCase(path, *read);
@@ -205,28 +208,36 @@ bool FrmKarvela::openCaseAsked(const QString& path) {
 }
 
 QString FrmKarvela::chooseCaseFile(bool saving) {
-    QFileDialog dialog(
-        this, UiText((saving ? kStringSaveCaseCaption : kStringOpenCaseCaption) + languageOffset_));
-    dialog.setObjectName(saving ? QStringLiteral("dlgSaveCase") : QStringLiteral("dlgOpenCase"));
+    if (saving) {
+        SaveFileRequest request;
+        request.objectName = QStringLiteral("dlgSaveCase");
+        request.caption = UiText(kStringSaveCaseCaption + languageOffset_);
+        request.filter = UiText(kStringCaseFileFilter + languageOffset_);
+        request.suffix = QLatin1String(kCaseSuffix + 1);
+        request.languageOffset = languageOffset_;
+        if (caseFilePath_.isEmpty()) {
+            request.name =
+                UiText(kStringUntitledCaseName + languageOffset_) + QLatin1String(kCaseSuffix);
+        } else {
+            request.folder = QFileInfo(caseFilePath_).absolutePath();
+            request.name = QFileInfo(caseFilePath_).fileName();
+        }
+        return AskSaveFileName(this, request);
+    }
+    QFileDialog dialog(this, UiText(kStringOpenCaseCaption + languageOffset_));
+    dialog.setObjectName(QStringLiteral("dlgOpenCase"));
     // Qt's own dialog on every platform, so the window's tests can answer it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(UiText(kStringCaseFileFilter + languageOffset_));
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     if (!caseFilePath_.isEmpty()) {
         dialog.setDirectory(QFileInfo(caseFilePath_).absolutePath());
-        if (saving) {
-            dialog.selectFile(QFileInfo(caseFilePath_).fileName());
-        }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    QString path = dialog.selectedFiles().constFirst();
-    if (saving && !IsCaseFileName(path)) {
-        path += QLatin1String(kCaseSuffix);
-    }
-    return path;
+    return dialog.selectedFiles().constFirst();
 }
 
 void FrmKarvela::openCaseDialog() {
@@ -237,7 +248,7 @@ void FrmKarvela::openCaseDialog() {
 }
 
 void FrmKarvela::newCase() {
-    if (!maySaveChanges()) {
+    if (!mayReplaceInputs()) {
         return;
     }
     SettingsContext context;
@@ -248,6 +259,7 @@ void FrmKarvela::newCase() {
     input.language = footer_->languageIndex();
     setBeamCase(input);
     caseFilePath_.clear();
+    savedCase_ = comparableCase();
     caseChangedShown_ = false;
     showCaseTitle();
     clearUndoHistory();
@@ -278,14 +290,21 @@ bool FrmKarvela::saveCaseAs() {
 }
 
 bool FrmKarvela::maySaveChanges() {
-    if (!caseChanged()) {
-        return true;
-    }
+    return !caseChanged() || askSaveChanges();
+}
+
+bool FrmKarvela::mayReplaceInputs() {
+    return comparableCase() == savedCase_ || askSaveChanges();
+}
+
+bool FrmKarvela::askSaveChanges() {
     const int offset = languageOffset_;
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("Karvela"),
-        UiText(kStringSaveChangesQuestion + offset).arg(QFileInfo(caseFilePath_).fileName()),
-        QMessageBox::NoButton, this);
+    const QString question =
+        caseFilePath_.isEmpty()
+            ? UiText(kStringSaveTypedInputsQuestion + offset)
+            : UiText(kStringSaveChangesQuestion + offset).arg(QFileInfo(caseFilePath_).fileName());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Karvela"), question,
+                    QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("msgSaveChanges"));
     QPushButton* save = box.addButton(UiText(kStringSaveButton + offset), QMessageBox::AcceptRole);
     save->setObjectName(QStringLiteral("cmdCaseSave"));

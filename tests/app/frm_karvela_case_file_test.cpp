@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "casefile/case_file.h"
 #include "gui_test_registry.h"
 #include "persistence/view_settings.h"
+#include "save_dialog_answer.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
@@ -73,8 +76,10 @@ public:
         timer_.start(5);
     }
     QString file;
-    QString answerButton;  // cmdCaseSave, cmdCaseDiscard or cmdCaseCancel
-    QStringList seen;      // the modal windows' names, a message by its text
+    QString saveFile;       // for the Save As dialog, when it differs from `file`
+    QString answerButton;   // cmdCaseSave, cmdCaseDiscard or cmdCaseCancel
+    QStringList seen;       // the modal windows' names, a message by its text
+    QStringList questions;  // the Save / Discard / Cancel question's texts
 
 private:
     void answer() {
@@ -84,14 +89,19 @@ private:
         }
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             seen << dialog->objectName();
-            if (file.isEmpty()) {
+            const bool saving = dialog->objectName() == QStringLiteral("dlgSaveCase");
+            const QString chosen = saving && !saveFile.isEmpty() ? saveFile : file;
+            if (chosen.isEmpty()) {
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(file);
+            dialog->selectFile(chosen);
             static_cast<QDialog*>(dialog)->accept();  // QFileDialog takes the selection there
         } else if (modal->objectName() == QStringLiteral("msgSaveChanges")) {
             seen << modal->objectName();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions << box->text();
+            }
             // The question as the user sees it, in the test output to be looked at.
             if (QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR))) {
                 modal->grab().save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/msgSaveChanges.png"));
@@ -248,6 +258,66 @@ private slots:
         QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("beam.karvela - ")));
     }
 
+    // A name typed without the extension is asked about before a file of the full name is
+    // replaced: the dialog's own question sees the extension, and so does the window's question
+    // for a name with a point of its own. No returns to the dialog, which is then cancelled.
+    void saveAsAsksBeforeReplacingAFileOfTheFullName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("replace");
+        for (const bool replace : {false, true}) {
+            const char* answer = replace ? ", replaced" : ", kept";
+            QTest::addRow("without the extension%s", answer) << "beam"
+                                                             << "beam.karvela" << replace;
+            QTest::addRow("with a point in the name%s", answer) << "beam.v2"
+                                                                << "beam.v2.karvela" << replace;
+            QTest::addRow("the full name%s", answer) << "beam.karvela"
+                                                     << "beam.karvela" << replace;
+        }
+    }
+
+    void saveAsAsksBeforeReplacingAFileOfTheFullName() {
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(bool, replace);
+        Fixture f;
+        const auto target = f.folder / existing.toStdString();
+        WriteText(target, "a colleague's case");
+        f.window->setBeamCase(FullCase(CrossSectionChoice::UserDefined));
+        SaveDialogAnswer answer;
+        answer.typed = f.file(qPrintable(typed));
+        answer.replace = replace;
+        guard_.reset();
+        Action(*f.window, "mnuFileSaveAs")->trigger();
+        guard_ = std::make_unique<ModalGuard>();
+
+        QVERIFY2(answer.seen.size() == (replace ? 2 : 3), qPrintable(answer.seen.join(" | ")));
+        QCOMPARE(answer.seen[0], QStringLiteral("dlgSaveCase"));
+        QVERIFY2(answer.seen[1].contains(existing) &&
+                     answer.seen[1].contains("replace", Qt::CaseInsensitive),
+                 qPrintable(answer.seen[1]));
+        QCOMPARE(ReadText(target) == "a colleague's case", !replace);
+        QCOMPARE(f.window->caseFilePath(), replace ? f.file(qPrintable(existing)) : QString());
+        QVERIFY(!std::filesystem::exists(f.folder / typed.toStdString()) || typed == existing);
+    }
+
+    // Save As offers the open case's own name in its folder; an untitled window offers a name
+    // in the window's language.
+    void saveAsSuggestsTheCaseFilesName() {
+        Fixture f;
+        const auto suggestion = [this, &f] {
+            SaveDialogAnswer answer;
+            answer.cancel = true;
+            guard_.reset();
+            Action(*f.window, "mnuFileSaveAs")->trigger();
+            guard_ = std::make_unique<ModalGuard>();
+            return answer.suggested;
+        };
+        QCOMPARE(QFileInfo(suggestion()).fileName(), QStringLiteral("beam.karvela"));
+        saveAs(f, f.file("bridge 7.karvela"));
+        QCOMPARE(suggestion(), f.file("bridge 7.karvela"));
+    }
+
     void theTitleMarksChangesUntilTheyAreSaved() {
         Fixture f;
         f.window->setBeamCase(FullCase(CrossSectionChoice::UserDefined));
@@ -292,14 +362,14 @@ private slots:
         QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("kept.karvela* - ")));
     }
 
-    void theQuestionComesOnlyForAnOpenChangedCase_data() {
+    void theQuestionComesOnlyForChangedInputs_data() {
         QTest::addColumn<QString>("command");
         QTest::newRow("New") << QStringLiteral("mnuFileNew");
         QTest::newRow("Open") << QStringLiteral("mnuFileOpen");
         QTest::newRow("close") << QStringLiteral("close");
     }
 
-    void theQuestionComesOnlyForAnOpenChangedCase() {
+    void theQuestionComesOnlyForChangedInputs() {
         QFETCH(QString, command);
         Fixture f;
         const QString other = f.file("other.karvela");
@@ -321,12 +391,21 @@ private slots:
         // Open checks the chosen file before it asks.
         const QStringList question = noQuestion + QStringList{QStringLiteral("msgSaveChanges")};
 
-        // No case file open: changed inputs are the settings' business, nothing is asked.
+        // No case file open and nothing typed since the start: nothing is asked.
         {
             Fixture fresh;
-            Retype(Find<QLineEdit>(*fresh.window, "txtLength1"), QStringLiteral("7000"));
             Answers answers;
             QCOMPARE(run(fresh, answers), noQuestion);
+        }
+        // No case file open, inputs typed: New and Open ask, as they would replace them. Closing
+        // does not: the stored settings bring the inputs back at the next start.
+        {
+            Fixture typed;
+            Retype(Find<QLineEdit>(*typed.window, "txtLength1"), QStringLiteral("7000"));
+            Answers answers;
+            answers.answerButton = QStringLiteral("cmdCaseCancel");
+            QCOMPARE(run(typed, answers),
+                     command == QStringLiteral("close") ? noQuestion : question);
         }
         // A case file open and unchanged: nothing is asked.
         {
@@ -362,6 +441,72 @@ private slots:
                 QVERIFY(!(changed.window->beamCase() == before));
             }
         }
+    }
+
+    // Inputs typed in an untitled window are not lost to New or Open without a question: Cancel
+    // keeps them, Discard goes on, Save asks for a name and goes on once they are saved. What New
+    // or Open then shows is the new starting point, so a second New asks nothing.
+    void typedInputsOfAnUntitledWindowAreAskedAbout_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("button");
+        for (const char* command : {"mnuFileNew", "mnuFileOpen"}) {
+            for (const char* button : {"cmdCaseCancel", "cmdCaseDiscard", "cmdCaseSave"}) {
+                QTest::addRow("%s, %s", command, button) << command << button;
+            }
+        }
+    }
+
+    void typedInputsOfAnUntitledWindowAreAskedAbout() {
+        QFETCH(QString, command);
+        QFETCH(QString, button);
+        Fixture f;
+        const BeamCase other = FullCase(CrossSectionChoice::FixedValues);
+        WriteText(f.folder / "other.karvela", CaseFileText(other, {{}, '.'}));
+        Retype(Find<QLineEdit>(*f.window, "txtLength1"), QStringLiteral("7000"));
+        const BeamCase typed = f.window->beamCase();
+
+        Answers answers;
+        answers.file = f.file("other.karvela");
+        answers.saveFile = f.file("typed.karvela");
+        answers.answerButton = button;
+        const bool opening = command == QStringLiteral("mnuFileOpen");
+        const QStringList seen = answered(
+            answers, [&] { Action(*f.window, command.toLatin1().constData())->trigger(); });
+        QStringList expected;
+        if (opening) {
+            expected << QStringLiteral("dlgOpenCase");
+        }
+        expected << QStringLiteral("msgSaveChanges");
+        if (button == QStringLiteral("cmdCaseSave")) {
+            expected << QStringLiteral("dlgSaveCase");
+        }
+        QCOMPARE(seen, expected);
+        QCOMPARE(answers.questions,
+                 QStringList{QStringLiteral(
+                     "The inputs have changed and are in no case file. Save them as a case?")});
+
+        const bool saved = std::filesystem::exists(f.folder / "typed.karvela");
+        QCOMPARE(saved, button == QStringLiteral("cmdCaseSave"));
+        if (saved) {
+            QVERIFY(ReadText(f.folder / "typed.karvela").find("\"length\": \"7000\"") !=
+                    std::string::npos);
+        }
+        if (button == QStringLiteral("cmdCaseCancel")) {
+            QVERIFY(f.window->beamCase() == typed);
+            QVERIFY(f.window->caseFilePath().isEmpty());
+            return;
+        }
+        if (opening) {
+            QCOMPARE(f.window->caseFilePath(), f.file("other.karvela"));
+            QCOMPARE(f.window->beamCase().length, other.length);
+        } else {
+            const Fixture fresh;
+            QCOMPARE(f.window->beamCase().length, fresh.window->beamCase().length);
+            QVERIFY(f.window->caseFilePath().isEmpty());
+        }
+        Answers again;
+        QCOMPARE(answered(again, [&] { Action(*f.window, "mnuFileNew")->trigger(); }),
+                 QStringList());
     }
 
     void theRecentListHoldsTheLastEightAndDropsMissingOnes() {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -15,9 +16,11 @@
 #include <fstream>
 
 #include "app/report_title_dialog.h"
+#include "casefile/case_file.h"
 #include "gui_test_registry.h"
 #include "persistence/view_settings.h"
 #include "report_dialog_answer.h"
+#include "save_dialog_answer.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
@@ -120,6 +123,60 @@ private slots:
         }
         QVERIFY(f.messages.isEmpty());
         QVERIFY(f.reporter.records.empty());
+    }
+
+    // Export PDF through Qt's own dialog: a report name typed without ".pdf" is asked about
+    // before an existing report of the full name is replaced; No returns to the dialog.
+    void exportAsksBeforeReplacingAReportTypedWithoutItsExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("replace");
+        for (const bool replace : {false, true}) {
+            const char* answer = replace ? ", replaced" : ", kept";
+            QTest::addRow("report%s", answer) << "report" << replace;
+            QTest::addRow("report.v2%s", answer) << "report.v2" << replace;
+        }
+    }
+
+    void exportAsksBeforeReplacingAReportTypedWithoutItsExtension() {
+        QFETCH(QString, typed);
+        QFETCH(bool, replace);
+        guard_.reset();
+        Fixture f;
+        const auto existing = f.folder / (typed.toStdString() + ".pdf");
+        std::ofstream(existing) << "a colleague's report";
+        SaveDialogAnswer answer;
+        answer.typed = QString::fromStdString((f.folder / typed.toStdString()).string());
+        answer.replace = replace;
+        f.commands->exportPdf();
+        guard_ = std::make_unique<ModalGuard>();
+        QVERIFY2(answer.seen.size() == (replace ? 3 : 4), qPrintable(answer.seen.join(" | ")));
+        QCOMPARE(answer.seen[1], QStringLiteral("dlgExportPdf"));
+        QVERIFY2(answer.seen[2].contains(typed + QStringLiteral(".pdf")),
+                 qPrintable(answer.seen[2]));
+        QFile pdf(QString::fromStdString(existing.string()));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.readAll().startsWith("%PDF"), replace);
+        QVERIFY(!std::filesystem::exists(f.folder / typed.toStdString()));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // The report is offered beside the open case file and under its name; for an untitled
+    // window under a name in the window's language.
+    void exportSuggestsTheCaseFilesName() {
+        guard_.reset();
+        Fixture f;
+        const auto suggestion = [&f] {
+            SaveDialogAnswer answer;
+            answer.cancel = true;
+            f.commands->exportPdf();
+            return answer.suggested;
+        };
+        QCOMPARE(QFileInfo(suggestion()).fileName(), QStringLiteral("beam.pdf"));
+        const auto caseFile = f.folder / "bridge 7.v2.karvela";
+        std::ofstream(caseFile) << CaseFileText(SmallCase(), {{}, '.'});
+        QVERIFY(f.window->openCaseFile(QString::fromStdString(caseFile.string())));
+        QCOMPARE(suggestion(), QString::fromStdString((f.folder / "bridge 7.v2.pdf").string()));
+        guard_ = std::make_unique<ModalGuard>();
     }
 
     void cancelInTheTitleDialogWritesNothing() {
