@@ -30,6 +30,14 @@ void CheckLeaves(const json& value) {
     }
 }
 
+// The checks that ran, by name, each once.
+void CheckNamedChecks(const json& value) {
+    FUZZ_CHECK(value.is_array() && value.size() <= 2);
+    for (const json& name : value) {
+        FUZZ_CHECK(name == "stress" || name == "deflection");
+    }
+}
+
 void CheckAnswer(const json& answer, bool lines) {
     FUZZ_CHECK(answer.is_object());
     FUZZ_CHECK(answer.contains("ok") && answer["ok"].is_boolean());
@@ -38,7 +46,11 @@ void CheckAnswer(const json& answer, bool lines) {
         return;
     }
     for (const auto& [key, value] : answer.items()) {
-        if (value.is_array()) {
+        if (key == "checks") {
+            CheckNamedChecks(value);
+        } else if (key == "deflectionGovernedBy") {
+            FUZZ_CHECK(value == "span" || value == "overhangTip");
+        } else if (value.is_array()) {
             FUZZ_CHECK(lines && value.size() == 2001);
             for (const json& point : value) {
                 FUZZ_CHECK(point.is_number_float() && std::isfinite(point.get<double>()));

@@ -85,7 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(answer.is_object() && answer["ok"].is_boolean());
     if (answer["ok"].get<bool>()) {
         for (const auto& [key, value] : answer.items()) {
-            if (value.is_array()) {
+            if (key == "checks") {
+                // The checks that ran, by name.
+                FUZZ_CHECK(value.is_array() && value.size() <= 2);
+                for (const auto& name : value) {
+                    FUZZ_CHECK(name == "stress" || name == "deflection");
+                }
+            } else if (key == "deflectionGovernedBy") {
+                FUZZ_CHECK(value == "span" || value == "overhangTip");
+            } else if (value.is_array()) {
                 FUZZ_CHECK(options.lines && value.size() == 2001);
                 for (const auto& point : value) {
                     FUZZ_CHECK(point.is_number_float() && std::isfinite(point.get<double>()));
