@@ -1,6 +1,7 @@
 #include "analysis/force_lines.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/beam_scan.h"
 
@@ -38,16 +39,49 @@ __attribute__((target_clones("avx2", "default"))) void EvaluateSegment(const Bea
     }
 }
 
+// The positions by division, four at a time where the processor has AVX2.
+__attribute__((target_clones("avx2", "default"))) void DividedPositions(double L,
+                                                                        double* __restrict x) {
+    for (int i = 0; i < kScanIntervals; ++i) {
+        x[i] = L * i / kScanIntervals;
+    }
+}
+
+// The same quotients without a division: q = p (1 / 2000) is within an ulp of p / 2000, the
+// remainder r = p - 2000 q is then exact in a double and one fused step q + r (1 / 2000) gives
+// the correctly rounded quotient (Markstein's theorem; the reciprocal is itself correctly
+// rounded). It holds while nothing underflows or overflows, which the caller's bounds on L keep.
+__attribute__((target("avx2,fma"))) void ReciprocalPositions(double L, double* __restrict x) {
+    constexpr double kDivisor = kScanIntervals;
+    constexpr double kReciprocal = 1.0 / kDivisor;
+    for (int i = 0; i < kScanIntervals; ++i) {
+        const double p = L * i;
+        const double q = p * kReciprocal;
+        const double r = __builtin_fma(-q, kDivisor, p);
+        x[i] = __builtin_fma(r, kReciprocal, q);
+    }
+}
+
 }  // namespace
+
+void ScanPositions(double L, std::span<double> x) {
+    // Far from the ends of the double range: no product, quotient or remainder leaves it.
+    const bool inRange = std::fabs(L) > 1e-250 && std::fabs(L) < 1e250;
+    static const bool hasFma = __builtin_cpu_supports("fma") && __builtin_cpu_supports("avx2");
+    if (inRange && hasFma) {
+        ReciprocalPositions(L, x.data());
+    } else {
+        DividedPositions(L, x.data());
+    }
+    x[kScanIntervals] = L;
+}
 
 void ScanForceLines(const BeamPolynomial& beam, std::span<double> x, std::span<double> moment,
                     std::span<double> shear) {
     const double L = beam.length();
-    // A division per point costs as much as the rest: positions are written when L is new.
+    // Positions are written when L is new.
     if (x[kScanIntervals] != L || x[1] != ScanPointX(L, 1)) {
-        for (int i = 0; i < kScanPoints; ++i) {
-            x[i] = ScanPointX(L, i);
-        }
+        ScanPositions(L, x);
     }
     if (beam.pointCount() == 0) {
         std::fill(moment.begin(), moment.begin() + kScanPoints, 0.0);

@@ -19,4 +19,8 @@ namespace karvela {
 void ScanForceLines(const BeamPolynomial& beam, std::span<double> x, std::span<double> moment,
                     std::span<double> shear);
 
+// The kScanPoints positions x = L i / 2000 into `x`, each exactly as ScanPointX gives it, without
+// a division per point where the processor can.
+void ScanPositions(double L, std::span<double> x);
+
 }  // namespace karvela

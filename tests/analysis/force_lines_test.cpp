@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,39 @@ TEST(ForceLines, LoadPointsCountTheLoadAsPassed) {
     // M = 850 x up to 0.5, then 425 - 150 (x - 0.5); the couple takes 200 off at 1.5.
     EXPECT_NEAR(diagrams.moment[1499], 425.0 - 150.0 * (1.499 - 0.5), 1e-9);
     EXPECT_NEAR(diagrams.moment[1500], 425.0 - 150.0 - 200.0, 1e-9);
+}
+
+// The positions come without a division where the processor can, yet each is the quotient
+// ScanPointX divides out, to the bit: lengths of every magnitude (log-uniform over 1e-300 to
+// 1e300, where the fast path gives way to division near the ends), typed lengths with few digits,
+// and the lengths where a quotient lies nearest a rounding boundary (L = 2000 k ulp-steps).
+TEST(ForceLines, PositionsAreTheDividedOnesToTheBit) {
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> exponent(-300.0, 300.0);
+    std::uniform_int_distribution<int> typed(1, 200000);
+    std::vector<double> lengths = {1.0,
+                                   2.0,
+                                   2.7,
+                                   3.0,
+                                   1e-250,
+                                   1e250,
+                                   1e-300,
+                                   1e300,
+                                   5e-324,
+                                   std::nextafter(1.0, 2.0),
+                                   std::nextafter(3.0, 0.0)};
+    for (int k = 0; k < 20000; ++k) {
+        lengths.push_back(std::pow(10.0, exponent(random)));
+        lengths.push_back(typed(random) / 1000.0);
+        lengths.push_back(std::nextafter(typed(random) * 0.05, 0.0));
+    }
+    std::vector<double> x(kScanPoints);
+    for (const double L : lengths) {
+        ScanPositions(L, x);
+        for (int i = 0; i < kScanPoints; ++i) {
+            ASSERT_EQ(x[i], ScanPointX(L, i)) << "L = " << L << ", i = " << i;
+        }
+    }
 }
 
 }  // namespace
