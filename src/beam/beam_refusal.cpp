@@ -54,6 +54,8 @@ std::string_view RefusalName(Refusal reason) {
             return "hinge-mechanism";
         case Refusal::NearlySingular:
             return "nearly-singular";
+        case Refusal::OutOfRange:
+            return "out-of-range";
     }
     return "unknown";
 }
@@ -137,6 +139,9 @@ std::string RefusalMessage(const RefusalReason& refusal) {
             return "The beam is held at " + at +
                    " only by a stiffness far below the beam's own: the answer would have no "
                    "correct digits. Stiffen the support or add one.";
+        case Refusal::OutOfRange:
+            return "The answer does not fit in numbers: the beam's values are too large or too "
+                   "small to combine.";
     }
     return "The beam was refused.";
 }

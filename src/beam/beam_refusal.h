@@ -32,6 +32,7 @@ enum class Refusal {
     Mechanism,       // the beam can move as a rigid body: too few supports
     HingeMechanism,  // a hinge lets part of the beam turn freely
     NearlySingular,  // held only by a stiffness far below the beam's own: no digits left
+    OutOfRange,      // the answer overflows: numbers too large or too small to combine
 };
 
 struct RefusalReason {

@@ -60,6 +60,8 @@ PointValues ValuesAt(const Solution& solution, double x) {
     const double Mscale = Magnitude(solution.extremes.M);
     out.shearJumps = std::fabs(out.right.V - out.left.V) > kJumpShare * Vscale;
     out.momentJumps = std::fabs(out.right.M - out.left.M) > kJumpShare * Mscale;
+    out.slopeJumps = std::fabs(out.right.theta - out.left.theta) >
+                     kJumpShare * Magnitude(solution.extremes.theta);
     out.hasStress = leftPiece.Zx > 0.0 || rightPiece->Zx > 0.0;
     out.stressLeft = leftPiece.Zx > 0.0 ? out.left.M / leftPiece.Zx : 0.0;
     out.stressRight = rightPiece->Zx > 0.0 ? out.right.M / rightPiece->Zx : 0.0;

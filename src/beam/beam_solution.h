@@ -36,7 +36,7 @@ struct Piece {
 };
 
 // Where a quantity reaches an extreme, and which side of a jump (a force makes V jump, a couple
-// makes M jump; w and theta never jump).
+// makes M jump, a hinge lets theta kink; w never jumps).
 enum class Side {
     At,     // the value at x: an end of the range, or a point where the quantity is continuous
     Left,   // the limit approaching x from the left
@@ -124,6 +124,7 @@ struct PointValues {
     Values right;
     bool shearJumps = false;
     bool momentJumps = false;
+    bool slopeJumps = false;  // at a hinge
     bool hasStress = false;   // Zx > 0 on the side(s) of x
     double stressLeft = 0.0;  // Pa, M / Zx
     double stressRight = 0.0;
