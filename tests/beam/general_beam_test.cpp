@@ -180,3 +180,199 @@ TEST(GeneralBeam, SettlementOfAFixedFixedBeam) {
 
 }  // namespace
 }  // namespace karvela::beam
+
+namespace karvela::beam {
+namespace {
+
+using namespace karvela::beam::testing;
+
+struct RefusalCase {
+    const char* name;
+    Model model;
+    Refusal reason;
+    double x;  // where the refusal says
+};
+
+Model Simple(std::initializer_list<Load> loads = {Force(2.0, 1000.0)}) {
+    return Beam(4.0, kEI, {Pin(0), Pin(4)}, loads);
+}
+
+template <typename Change>
+Model Changed(Model model, Change change) {
+    change(model);
+    return model;
+}
+
+TEST(GeneralBeam, RefusesBadInputAndMechanismsSayingWhereAndWhy) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    const RefusalCase cases[] = {
+        {"NaN length", Changed(Simple(), [&](Model& m) { m.length = nan; }), Refusal::NotFinite, 0},
+        {"negative length", Changed(Simple(), [](Model& m) { m.length = -4; }),
+         Refusal::LengthNotPositive, -4},
+        {"no segments", Changed(Simple(), [](Model& m) { m.segments.clear(); }),
+         Refusal::NoSegments, 0},
+        {"gap between segments",
+         Changed(Simple(),
+                 [](Model& m) {
+                     m.segments = {Uniform(0, 1, kEI), Uniform(1.5, 4, kEI)};
+                 }),
+         Refusal::SegmentGap, 1},
+        {"overlapping segments",
+         Changed(Simple(),
+                 [](Model& m) {
+                     m.segments = {Uniform(0, 2, kEI), Uniform(1.5, 4, kEI)};
+                 }),
+         Refusal::SegmentOverlap, 1.5},
+        {"segments short of the length",
+         Changed(Simple(), [](Model& m) { m.segments = {Uniform(0, 3, kEI)}; }),
+         Refusal::SegmentsShort, 3},
+        {"segment of no length",
+         Changed(Simple(),
+                 [](Model& m) {
+                     m.segments = {Uniform(0, 0, kEI), Uniform(0, 4, kEI)};
+                 }),
+         Refusal::SegmentEmpty, 0},
+        {"EI = 0", Changed(Simple(), [](Model& m) { m.segments[0].E = 0; }),
+         Refusal::StiffnessNotPositive, 0},
+        {"Ix < 0", Changed(Simple(), [](Model& m) { m.segments[0].Ix = -1; }),
+         Refusal::StiffnessNotPositive, 0},
+        {"infinite E", Changed(Simple(), [&](Model& m) { m.segments[0].E = inf; }),
+         Refusal::NotFinite, 0},
+        {"Zx < 0", Changed(Simple(), [](Model& m) { m.segments[0].Zx = -1e-4; }),
+         Refusal::SectionModulusNegative, 0},
+        {"support beyond the end", Changed(Simple(), [](Model& m) { m.supports[1].x = 4.5; }),
+         Refusal::SupportOutsideBeam, 4.5},
+        {"two supports at one place",
+         Changed(Simple(), [](Model& m) { m.supports.push_back(Spring(4, 1e6)); }),
+         Refusal::SupportsCoincide, 4},
+        {"negative spring",
+         Changed(Simple(), [](Model& m) { m.supports.push_back(Spring(2, -1)); }),
+         Refusal::SpringNegative, 2},
+        {"settling spring",
+         Changed(Simple(),
+                 [](Model& m) {
+                     m.supports.push_back({2, SupportKind::Spring, 1e6, 0.01});
+                 }),
+         Refusal::SettlementNotAllowed, 2},
+        {"hinge at an end", Changed(Simple(), [](Model& m) { m.hinges = {Hinge{4}}; }),
+         Refusal::HingeOutsideBeam, 4},
+        {"two hinges at one place", Beam(4, kEI, {Clamp(0), Clamp(4)}, {}, {Hinge{2}, Hinge{2}}),
+         Refusal::HingesCoincide, 2},
+        {"hinge on a clamp", Beam(8, kEI, {Pin(0), Clamp(4), Pin(8)}, {}, {Hinge{4}}),
+         Refusal::HingeAtClamp, 4},
+        {"force beyond the end", Simple({Force(5, 1)}), Refusal::LoadOutsideBeam, 5},
+        {"NaN force", Simple({Force(2, nan)}), Refusal::NotFinite, 2},
+        {"distributed load beyond the end", Simple({Spread(1, 4.5, 1, 1)}),
+         Refusal::LoadOutsideBeam, 4.5},
+        {"reversed distributed load", Simple({Spread(3, 1, 1, 1)}), Refusal::LoadReversed, 3},
+        {"couple on a hinge", Beam(4, kEI, {Clamp(0), Clamp(4)}, {Couple(2, 5)}, {Hinge{2}}),
+         Refusal::MomentAtHinge, 2},
+        {"no supports", Beam(4, kEI, {}, {Force(2, 1)}), Refusal::NoSupport, 0},
+        {"springs of zero stiffness only",
+         Beam(4, kEI, {Spring(0, 0), Spring(4, 0)}, {Force(2, 1)}), Refusal::NoSupport, 0},
+        {"one pin: the beam turns about it", Beam(4, kEI, {Pin(1)}, {Force(2, 1)}),
+         Refusal::Mechanism, 4},
+        {"a pin and a zero spring", Beam(4, kEI, {Pin(0), Spring(4, 0)}, {Force(2, 1)}),
+         Refusal::Mechanism, 4},
+        {"two guides: nothing holds w", Beam(4, kEI, {Guide(0), Guide(4)}, {Force(2, 1)}),
+         Refusal::Mechanism, 4},
+        {"hinge in a simple span", Beam(4, kEI, {Pin(0), Pin(4)}, {Force(1, 1)}, {Hinge{2}}),
+         Refusal::HingeMechanism, 2},
+        {"hinge in a cantilever", Beam(4, kEI, {Clamp(0)}, {Force(4, 1)}, {Hinge{3}}),
+         Refusal::HingeMechanism, 3},
+        {"second hinge in a Gerber beam",
+         Beam(9, kEI, {Clamp(0), Pin(9)}, {}, {Hinge{3}, Hinge{6}}), Refusal::HingeMechanism, 3},
+        {"held by a spring of 1e-30 only", Beam(4, kEI, {Pin(0), Spring(4, 1e-30)}, {Force(2, 1)}),
+         Refusal::NearlySingular, 4},
+        {"held by a rotational spring of 1e-30 only",
+         Beam(4, kEI, {Pin(0), TurnSpring(0, 1e-30)}, {Force(2, 1)}), Refusal::SupportsCoincide, 0},
+        {"cantilever on a rotational spring of 1e-30",
+         Beam(4, kEI, {Spring(0, 1e12), TurnSpring(4, 1e-30)}, {Force(2, 1)}),
+         Refusal::NearlySingular, 4},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Solution s = Solve(c.model);
+        EXPECT_FALSE(s.ok);
+        EXPECT_EQ(RefusalName(s.refusal.reason), RefusalName(c.reason));
+        EXPECT_EQ(s.refusal.x, c.x);
+        const std::string message = RefusalMessage(s.refusal);
+        EXPECT_FALSE(message.empty());
+        EXPECT_TRUE(s.pieces.empty() && s.reactions.empty());
+    }
+}
+
+// Numbers that overflow on the way are refused, never passed on as infinities.
+TEST(GeneralBeam, RefusesAnAnswerThatOverflows) {
+    const Solution s = Solve(Beam(4.0, 1e-300, {Clamp(0)}, {Force(4, 1e300)}));
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.refusal.reason, Refusal::OutOfRange);
+}
+
+// Sum of the vertical forces and of the moments about x = 0: reactions against loads, rounding
+// only, on a beam with every kind of support, load, hinge and step.
+TEST(GeneralBeam, EquilibriumResidualsAreRounding) {
+    Model model;
+    model.length = 12.0;
+    model.segments = {{0, 5, 2.1e11, 8.356e-5, 5.57e-4, 600}, {5, 12, 2.1e11, 4e-5, 3e-4, 400}};
+    model.supports = {Pin(0), Pin(5), Spring(10, 1e6), Clamp(12, 0.002), TurnSpring(7.5, 2e6)};
+    model.hinges = {Hinge{3}};
+    model.loads = {Force(2, 10000), Couple(4, 5000), Spread(0, 10, 10000, 10000),
+                   Spread(6, 11, -3000, 9000), Force(12, 777)};
+    const Solution s = Solve(model);
+    ASSERT_TRUE(s.ok) << RefusalMessage(s.refusal);
+    EXPECT_LE(std::fabs(s.residual.force), 1e-13 * s.residual.forceScale);
+    EXPECT_LE(std::fabs(s.residual.moment), 1e-13 * s.residual.momentScale);
+    EXPECT_GT(s.residual.forceScale, 100000.0);
+    // The settlement is met, the hinge carries no moment, the spring's force is k w.
+    EXPECT_NEAR(At(s, 12).w, 0.002, 1e-15);
+    EXPECT_NEAR(At(s, 3).M, 0.0, 1e-9 * s.residual.momentScale);
+    EXPECT_NEAR(s.reactions[2].force, 1e6 * At(s, 10).w, 1e-9 * s.residual.forceScale);
+    EXPECT_NEAR(s.reactions[4].moment, -2e6 * At(s, 7.5).theta, 1e-9 * s.residual.momentScale);
+}
+
+// Equal spans under a uniform load, pinned at both ends: the support moments from the
+// three-moment equation, solved here in long double, for 2 and for 1,000 spans. The engine's
+// error relative to q L^2 must not grow with the number of spans.
+double LargestSupportMomentError(int spans) {
+    const double L = 3.0, q = 1000.0;
+    Model model;
+    model.length = L * spans;
+    model.segments = {Uniform(0, model.length, kEI)};
+    for (int i = 0; i <= spans; ++i) {
+        model.supports.push_back(Pin(L * i));
+    }
+    model.loads = {Spread(0, model.length, q, q)};
+    const Solution s = Solve(model);
+    EXPECT_TRUE(s.ok) << RefusalMessage(s.refusal);
+    // M(i-1) + 4 M(i) + M(i+1) = -q L^2 / 2, M(0) = M(n) = 0: the Thomas algorithm.
+    const int n = spans - 1;
+    std::vector<long double> c(n), d(n), m(n);
+    for (int i = 0; i < n; ++i) {
+        const long double rhs = -0.5L * q * L * L;
+        const long double pivot = 4.0L - (i > 0 ? c[i - 1] : 0.0L);
+        c[i] = 1.0L / pivot;
+        d[i] = (rhs - (i > 0 ? d[i - 1] : 0.0L)) / pivot;
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        m[i] = d[i] - (i + 1 < n ? c[i] * m[i + 1] : 0.0L);
+    }
+    double worst = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double x = L * (i + 1);
+        worst = std::max(worst, std::fabs(At(s, x).M - static_cast<double>(m[i])) / (q * L * L));
+    }
+    EXPECT_LE(std::fabs(s.residual.force), 1e-12 * s.residual.forceScale);
+    return worst;
+}
+
+TEST(GeneralBeam, ThousandSpansAreAsAccurateAsTwo) {
+    const double two = LargestSupportMomentError(2);
+    const double thousand = LargestSupportMomentError(1000);
+    EXPECT_LE(two, 1e-14);
+    EXPECT_LE(thousand, 1e-14);
+}
+
+}  // namespace
+}  // namespace karvela::beam
