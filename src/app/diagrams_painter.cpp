@@ -240,8 +240,15 @@ private:
         const DiagramLine& line = model_.line(quantity);
         const double scale = Scale(line);
         // Rounding noise round zero (a shear of 1e-13 N under pure bending) is drawn as zero.
-        const double low = std::fabs(line.min.value) <= scale * 1e-9 ? 0.0 : line.min.value;
-        const double high = std::fabs(line.max.value) <= scale * 1e-9 ? 0.0 : line.max.value;
+        double low = std::fabs(line.min.value) <= scale * 1e-9 ? 0.0 : line.min.value;
+        double high = std::fabs(line.max.value) <= scale * 1e-9 ? 0.0 : line.max.value;
+        if (quantity == DiagramQuantity::Deflection) {
+            // The tips are drawn on the same scale, so it reaches them too.
+            for (const DiagramTip& tip : model_.tips) {
+                low = std::min(low, tip.deflection);
+                high = std::max(high, tip.deflection);
+            }
+        }
         const int maxTicks =
             std::clamp(static_cast<int>(PlotRect(i).height() / (lineHeight_ * 1.1)) + 1, 3, 7);
         return ChooseTicks(shown_.Shown(quantity, low), shown_.Shown(quantity, high), maxTicks);
@@ -308,7 +315,63 @@ private:
         painter_.setClipping(false);
 
         DrawExtremes(i, quantity, line, y);
+        if (quantity == DiagramQuantity::Deflection) {
+            DrawTips(i, y);
+        }
         painter_.restore();
+    }
+
+    // Each overhang's tip at the end of the plot it overhangs: a dashed leader from the line's
+    // end to the tip's deflection, an open marker there and the value.
+    void DrawTips(int i, const AxisMap& y) {
+        const QRectF plot = PlotRect(i);
+        const DiagramLine& line = model_.line(DiagramQuantity::Deflection);
+        if (line.points.empty()) {
+            return;
+        }
+        const double scale = std::max(Scale(line), TipScale());
+        for (const DiagramTip& tip : model_.tips) {
+            const bool right = tip.x > 0.0;
+            const double end = right ? line.points.back().value : line.points.front().value;
+            const double px = x_.ToPixel(tip.x);
+            const QPointF from(
+                px, y.ToPixelClamped(shown_.Shown(DiagramQuantity::Deflection, end), 0.0));
+            const QPointF at(
+                px,
+                y.ToPixelClamped(shown_.Shown(DiagramQuantity::Deflection, tip.deflection), 0.0));
+            painter_.setPen(QPen(kLineColours[i], 1.4, Qt::DashLine));
+            painter_.drawLine(from, at);
+            painter_.setPen(QPen(kLineColours[i], 1.6));
+            painter_.setBrush(kSheet);
+            painter_.drawEllipse(at, 3.5, 3.5);
+            // The sketch above shows where the tip is; the label keeps to the value, so two tips
+            // fit side by side in the smallest window.
+            const QString text =
+                QStringLiteral("%1 %2 %3")
+                    .arg(UiText(kStringReportOverhangTip + picture_.languageOffset),
+                         Number(shown_.Shown(DiagramQuantity::Deflection, tip.deflection),
+                                shown_.Shown(DiagramQuantity::Deflection, scale),
+                                picture_.decimalSeparator),
+                         ToQString(shown_.deflectionText));
+            // Inward from the plot's end, on the tip's side of the zero line.
+            const bool down = DrawnDownward(DiagramQuantity::Deflection, picture_.downward);
+            const bool above = (tip.deflection > 0.0) != down;
+            const double side = right ? -6.0 : 6.0;
+            const Qt::Alignment across = right ? Qt::AlignRight : Qt::AlignLeft;
+            PlaceLabel({{QPointF(at.x() + side, at.y()),
+                         across | (above ? Qt::AlignBottom : Qt::AlignTop)},
+                        {QPointF(at.x() + side, at.y()),
+                         across | (above ? Qt::AlignTop : Qt::AlignBottom)}},
+                       text, plot, kText);
+        }
+    }
+
+    double TipScale() const {
+        double scale = 0.0;
+        for (const DiagramTip& tip : model_.tips) {
+            scale = std::max(scale, std::fabs(tip.deflection));
+        }
+        return scale;
     }
 
     void DrawExtremes(int i, DiagramQuantity quantity, const DiagramLine& line, const AxisMap& y) {

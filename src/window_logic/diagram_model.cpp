@@ -156,6 +156,12 @@ DiagramsModel BuildDiagramsModel(const BeamState& state, const ScanResults& resu
     }
     model.loads = SketchLoadsOf(state);
     model.reactions = ReactionsOf(model.forces.reactions, model.L);
+    if (results.leftTip.length > 0.0) {
+        model.tips.push_back({0.0, results.leftTip.length, results.leftTip.deflection});
+    }
+    if (results.rightTip.length > 0.0) {
+        model.tips.push_back({model.L, results.rightTip.length, results.rightTip.deflection});
+    }
 
     std::vector<double>& snap = model.snapPositions;
     for (int k = 0; k < beam.pointCount(); ++k) {

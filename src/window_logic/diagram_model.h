@@ -71,6 +71,14 @@ struct SketchReaction {
     double moment = 0.0;  // N.m
 };
 
+// The free end of an overhang: its deflection, drawn beside the deflection line's end at the
+// support it overhangs (the lines themselves stop at 0 and L).
+struct DiagramTip {
+    double x = 0.0;           // m, the support: 0 or L
+    double length = 0.0;      // m, a: how far beyond it the tip lies
+    double deflection = 0.0;  // m, downward positive
+};
+
 struct DiagramsModel {
     bool valid = false;  // false: nothing to draw (no results)
     double L = 0.0;
@@ -79,6 +87,7 @@ struct DiagramsModel {
     std::array<DiagramLine, kDiagramCount> lines;
     std::vector<SketchLoad> loads;
     std::vector<SketchReaction> reactions;
+    std::vector<DiagramTip> tips;  // left first
     // Supports, load points and the extremes, sorted and distinct, all within 0 .. L.
     std::vector<double> snapPositions;
     // The beam of the results, for the probe's exact values.

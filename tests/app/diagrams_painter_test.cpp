@@ -264,6 +264,40 @@ private slots:
                             faults.mid(0, 5).join(QLatin1Char('\n'))));
     }
 
+    // An overhang's tip deflects beyond the lines' ends: each tip is drawn with its deflection,
+    // one for a force beyond one end (802), two for forces beyond both (902).
+    void drawsEachOverhangTipWithItsDeflection() {
+        const Drawing window = Drawings().front();
+        for (const auto& [code, count] : {std::pair{802, 1}, std::pair{902, 2}}) {
+            const BeamState state = OneLoadBeam(Support::SimpleSimple, code);
+            ScanResults results;
+            QVERIFY(DoCalculations(state, results).ok);
+            const DiagramsModel model = BuildDiagramsModel(state, results);
+            QCOMPARE(model.tips.size(), static_cast<std::size_t>(count));
+            DiagramsPicture picture;
+            picture.model = &model;
+            RecordingDevice device(window.size, QColor(Qt::transparent));
+            {
+                QPainter painter(&device);
+                PaintDiagrams(painter, QSizeF(window.size), window.font, picture);
+            }
+            QStringList tips;
+            for (const DrawnText& text : device.engine().texts) {
+                if (text.text.startsWith(QStringLiteral("Overhang tip:"))) {
+                    tips << text.text;
+                }
+            }
+            QCOMPARE(tips.size(), count);
+            for (int k = 0; k < count; ++k) {
+                const DiagramTip& tip = model.tips[static_cast<std::size_t>(k)];
+                QVERIFY(tip.deflection > 0.0);
+                const QString value = ToQString(FormatDiagramValue(
+                    tip.deflection * 1000.0, std::fabs(tip.deflection) * 1000.0, '.'));
+                QCOMPARE(tips[k], QStringLiteral("Overhang tip: %1 mm").arg(value));
+            }
+        }
+    }
+
     // For a person to look at: overhang forces and a partial load with the self-weight, in the
     // window's first size at both densities, in SI and English and in Imperial and Dutch.
     void rendersTheSketchWithItsSelfWeight() {
