@@ -34,10 +34,10 @@ private slots:
         QTest::addColumn<QString>("stress");
         QTest::newRow("point") << "en_US"
                                << "68.9"
-                               << "255";
+                               << "240";
         QTest::newRow("comma") << "de_DE"
                                << "68,9"
-                               << "255";
+                               << "240";
     }
 
     void listedMaterialShowsItsValues() {

@@ -117,10 +117,10 @@ private slots:
         ClickRow(list, list->row(found.first()));
         Find<QRadioButton>(*window, "optImperial")->click();
         QCOMPARE(Text(*window, "txtEmod"), QStringLiteral("9993"));
-        QCOMPARE(Text(*window, "txtMaxStress"), QStringLiteral("36985"));
+        QCOMPARE(Text(*window, "txtMaxStress"), QStringLiteral("34809"));
         Find<QRadioButton>(*window, "optSI")->click();
         QCOMPARE(Text(*window, "txtEmod"), QStringLiteral("68.9"));
-        QCOMPARE(Text(*window, "txtMaxStress"), QStringLiteral("255"));
+        QCOMPARE(Text(*window, "txtMaxStress"), QStringLiteral("240"));
     }
 
     void sectionsAreShownInTheNewUnits() {

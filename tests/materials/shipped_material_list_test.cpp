@@ -15,6 +15,7 @@
 
 #include "materials/material_file.h"
 #include "materials/material_list.h"
+#include "support/file_bytes.h"
 
 namespace karvela {
 namespace {
@@ -22,8 +23,7 @@ namespace {
 const std::filesystem::path kShippedFolder = KARVELA_SHIPPED_MATERIAL_FOLDER;
 
 std::string ShippedBytes() {
-    std::ifstream in(kShippedFolder / std::string(kMaterialFileName), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testing::ReadBytes(kShippedFolder / std::string(kMaterialFileName));
 }
 
 TEST(ShippedMaterialList, IsAPlainFileTheReaderTakesWhole) {
@@ -70,6 +70,8 @@ TEST(ShippedMaterialList, StructuralMaterialsCarryTheirStandardValues) {
         {"Structural steel, ASTM A36", 200, 250},
         {"Structural steel, ASTM A992", 200, 345},
         // The aluminium alloys are the built-in rows (see MatList-sources.md beside the list).
+        // f0 of EN AW-6061 T6 extrusions, t <= 25 mm: EN 1999-1-1, Table 3.2b.
+        {"Aluminum, 6061-T6 HV=107", 68.9, 240},
         {"Aluminum, 6063-T6 HV=83", 68.9, 214},
         {"Aluminum, 6082-T6 HV=99", 70, 260},
         {"Timber, C24 softwood", 11, 24},
