@@ -148,6 +148,12 @@ void FrmKarvela::cmdLightestProfile_Click() {
         return;
     }
     const ProfileFamily& family = families[static_cast<std::size_t>(cross_.iProfileFamily)];
+    // Without a limit every size passes, and the lightest would be taken for nothing.
+    const DesignLimits limits = designLimits();
+    if (!(limits.deflectionLimit > 0.0) && !(limits.sigmaAllow > 0.0)) {
+        showMessage(UiText(kStringLightestNeedsALimit + languageOffset_));
+        return;
+    }
     // Each size is scanned as the window would scan it; the texts make a refusal read as the
     // No-results line does. Overflows are left out of the error log: a size too weak to
     // calculate simply fails.
@@ -156,7 +162,7 @@ void FrmKarvela::cmdLightestProfile_Click() {
     options.decimalSeparator = environment_.decimalSeparator;
     ScanResults scratch;
     const SizeSearchResult result =
-        FindLightestSize(state_, family, designLimits(), selfWeightTicked_, scratch, options);
+        FindLightestSize(state_, family, limits, selfWeightTicked_, scratch, options);
 
     if (frmSizeList_ == nullptr) {
         frmSizeList_ = new SizeListWindow(this);

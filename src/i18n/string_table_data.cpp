@@ -414,6 +414,9 @@ constexpr StringTableRow kRows[] = {
      "keer haar lengte a, 2a/n."},
     {2431, "Overhang tip:", "Uiteinde overstek:"},
     {2432, "%1 deflection, %2", "%1 doorbuiging, %2"},
+    {2440, "There is nothing to size against: enter a maximum stress or a deflection limit L/n.",
+     "Er is niets om op te dimensioneren: vul een maximale spanning of een doorbuigingsgrens L/n "
+     "in."},
 
     // The diagrams' labels and the printed report's pages (2460-2479).
     {2460, "self-weight %1", "eigengewicht %1"},

@@ -324,6 +324,8 @@ inline constexpr int kStringNothingToCalculate = 2421;
 inline constexpr int kStringOverhangTipGoverns = 2430;     // "%1": the tip's deflection ratio
 inline constexpr int kStringReportOverhangTip = 2431;      // a label of the checks' table
 inline constexpr int kStringOverhangTipDeflection = 2432;  // "%1": deflection, "%2": 2a/n ratio
+// The lightest-size search with neither a maximum stress nor a deflection limit (2440).
+inline constexpr int kStringLightestNeedsALimit = 2440;
 
 // The diagrams' labels and the printed report's pages (2460-2479).
 inline constexpr int kStringDiagramSelfWeight = 2460;  // "%1": the value with its unit

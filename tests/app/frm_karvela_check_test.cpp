@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +28,7 @@
 #include "app/ui_text.h"
 #include "gui_test_registry.h"
 #include "persistence/view_settings.h"
+#include "support/file_bytes.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
@@ -56,11 +60,6 @@ void TypeHandbookBeam(FrmKarvela& window, int familyRow, int sizeRow, const char
 QString CurrentSize(const FrmKarvela& window) {
     QListWidgetItem* item = Find<QListWidget>(window, "listSPdim")->currentItem();
     return item != nullptr ? item->text() : QString();
-}
-
-std::string Bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 QPalette DarkDesktop() {
@@ -133,6 +132,35 @@ private slots:
         QCOMPARE(Find<QLineEdit>(*window, "txtLength1")->text(), QStringLiteral("6000"));
     }
 
+    // A case with neither a maximum stress nor a deflection limit gives the search nothing to
+    // size against: the button says so instead of taking the lightest size of all.
+    void withoutALimitTheButtonSaysSoAndKeepsTheSize() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        QFile example(QStringLiteral(KARVELA_EXAMPLES_DIR "/propped_cantilever.karvela"));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QJsonObject unchecked = QJsonDocument::fromJson(example.readAll()).object();
+        unchecked.remove(QStringLiteral("check"));
+        unchecked.remove(QStringLiteral("window"));
+        const QString path =
+            QString::fromStdString((ScratchFolder() / "unchecked.karvela").string());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(unchecked).toJson());
+        file.close();
+        QVERIFY(window->openCaseFile(path));
+        QVERIFY(guard_->takeMessages().isEmpty());
+        QCOMPARE(CurrentSize(*window), QStringLiteral("IPE 180 A"));
+        QCOMPARE(Find<QLineEdit>(*window, "txtMaxStress")->text(), QString());
+
+        QTest::mouseClick(Find<QPushButton>(*window, "cmdLightestProfile"), Qt::LeftButton);
+        QCOMPARE(guard_->takeMessages(),
+                 QStringList{QStringLiteral("There is nothing to size against: enter a maximum "
+                                            "stress or a deflection limit L/n.")});
+        QCOMPARE(CurrentSize(*window), QStringLiteral("IPE 180 A"));
+        QVERIFY(window->sizeListWindow() == nullptr || !window->sizeListWindow()->isVisible());
+    }
+
     // Equal-leg angles cannot carry 50 kN/m over 6 m: the list says so and the size stays.
     void whenNoSizePassesTheCurrentSizeStays() {
         RecordingReporter reporter;
@@ -185,7 +213,7 @@ private slots:
             }
             window->close();
         }
-        QCOMPARE(Bytes(checked / "Settings.dat"), Bytes(plain / "Settings.dat"));
+        QCOMPARE(ReadBytes(checked / "Settings.dat"), ReadBytes(plain / "Settings.dat"));
         const ViewSettings view = LoadViewSettings(checked, &reporter);
         QCOMPARE(view.GetInt("check.deflectionLimit"), std::optional<int>(360));
         QCOMPARE(view.GetBool("check.selfWeight"), std::optional<bool>(true));
