@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -85,6 +86,12 @@ LoadSlotInput ReadLoad(const json& load, Support support, int index) {
 CheckedCase ReadCase(const json& caseObject) {
     if (!caseObject.is_object()) {
         throw BadInput("case: must be an object");
+    }
+    if (const auto beam = caseObject.find("beam"); beam != caseObject.end()) {
+        RejectUnknownKeys(caseObject, "", {"beam"});
+        CheckedCase checked;
+        checked.beam = std::make_shared<const BeamCaseInput>(ReadBeamCase(*beam));
+        return checked;
     }
     // The version first: a newer case's new fields are answered with its version.
     CheckCaseFormat(caseObject);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
 #include "analysis/beam_case.h"
+#include "cli/beam_input.h"
 #include "cli/check_json.h"
 
 namespace karvela::cli {
@@ -17,10 +19,13 @@ struct CheckedCase {
     // Set when the section cannot carry a calculation; the case then answers "ok": false.
     std::string invalidSection;
     std::optional<CaseCheck> check;  // the design check asked for, if any
+    // Set for a general beam (a "beam" object): the case is then this beam alone, and the
+    // fields above stay empty. Shared, so a case stays cheap to move between threads.
+    std::shared_ptr<const BeamCaseInput> beam;
 };
 
-// Reads one case object. Throws BadInput naming the field ("loads[1].case: unknown load code
-// 612") for input the tool cannot run.
+// Reads one case object, a classic case or a general beam. Throws BadInput naming the field
+// ("loads[1].case: unknown load code 612") for input the tool cannot run.
 CheckedCase ReadCase(const nlohmann::ordered_json& caseObject);
 
 // The case object karvela-calc reads for the window's inputs: numbers in base units, the section

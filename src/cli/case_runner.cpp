@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/case_state.h"
+#include "cli/beam_answer.h"
 #include "cli/diagram_answer.h"
 #include "cli/json_text.h"
 #include "cli/stderr_reporter.h"
@@ -51,6 +52,10 @@ BeamState CaseState(const CheckedCase& input) {
 
 void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& workspace,
              std::string& out) {
+    if (input.beam) {
+        AppendBeamAnswer(*input.beam, options.lines, out);
+        return;
+    }
     if (!input.invalidSection.empty()) {
         AppendRefusal(out, input.invalidSection);
         return;

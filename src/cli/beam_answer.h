@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "cli/beam_input.h"
+
+namespace karvela::cli {
+
+// The points of --lines for a general beam: the breakpoints and an even grid of this many points.
+// As many as the classic lines, so a plot of either looks alike.
+inline constexpr int kBeamLineGridPoints = 2001;
+
+// Solves a general beam and appends its answer as compact JSON to `out`:
+//   {"ok": true,
+//    "reactions": [{"x", "force", "moment"}, ...]   in the order of the supports
+//    "extremes": {"deflection", "slope", "moment", "shear"[, "stress"]}  as the classic answer's
+//    "spans": [{"from", "to", "extremes"}, ...]     between supports, and the overhangs
+//    "freeEnds": [{"x", "deflection", "slope"}, ...]
+//    "residual": {"force", "moment"}                 equilibrium, N and N.m about x = 0
+//    "at": [{"x", "deflection", "slope", "moment", "shear"[, "stress"][, "left": {...}]}, ...]}
+// "at" gives the values just right of x (a load there counts as passed; at the far end those
+// inside the beam) and, where moment, shear or stress jump, "left" with their values just left.
+// With `lines`: "x", "deflection", "slope", "moment", "shear" (and "stress" when every segment
+// gives Zx) at the breakpoints and kBeamLineGridPoints even points; where a value jumps its
+// position comes twice, the left value first.
+// A beam the solver refuses answers {"ok": false, "message": ..., "reason": ...}; so does one
+// whose results pass the range of a double.
+void AppendBeamAnswer(const BeamCaseInput& input, bool lines, std::string& out);
+
+}  // namespace karvela::cli
