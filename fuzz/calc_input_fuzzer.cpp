@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "beam_answer_check.h"
 #include "cli/bad_input.h"
 #include "cli/batch_runner.h"
 #include "fuzz_check.h"
@@ -39,6 +40,10 @@ void CheckNamedChecks(const json& value) {
 }
 
 void CheckAnswer(const json& answer, bool lines) {
+    if (beam_fuzz::IsBeamAnswer(answer)) {
+        beam_fuzz::CheckBeamAnswer(answer, lines);
+        return;
+    }
     FUZZ_CHECK(answer.is_object());
     FUZZ_CHECK(answer.contains("ok") && answer["ok"].is_boolean());
     if (!answer["ok"].get<bool>()) {
