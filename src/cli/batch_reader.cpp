@@ -47,8 +47,9 @@ std::string ParseErrorReason(const nlohmann::detail::exception& error) {
 // is complete and forgets it.
 class CaseCollector {
 public:
-    CaseCollector(const InputReader& reader, const CaseSink& onCase)
-        : reader_(reader), onCase_(onCase) {}
+    CaseCollector(const InputReader* reader, const CaseSink& onCase, std::size_t firstIndex = 0,
+                  std::size_t offset = 0)
+        : reader_(reader), onCase_(onCase), offset_(offset), count_(firstIndex) {}
 
     bool null() { return Add(json(nullptr)); }
     bool boolean(bool value) { return Add(json(value)); }
@@ -91,10 +92,12 @@ public:
         return Close();
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& error) {
         // Syntax errors and numbers beyond the range of a double alike, at the last byte the
         // parser took.
-        const std::size_t offset = reader_.ParsedOffset();
+        const std::size_t offset =
+            reader_ != nullptr ? reader_->ParsedOffset() : offset_ + position;
         throw BadInput("input is not valid JSON at byte offset " +
                        std::to_string(offset > 0 ? offset - 1 : 0) + ": " +
                        ParseErrorReason(error));
@@ -192,8 +195,9 @@ private:
         ++count_;
     }
 
-    const InputReader& reader_;
+    const InputReader* reader_;  // none for a case's text alone, which starts at offset_
     const CaseSink& onCase_;
+    std::size_t offset_ = 0;
     std::vector<Level> open_;  // the containers of the current case still open, outermost first
     json root_;
     std::string pendingKey_;
@@ -205,9 +209,22 @@ private:
 }  // namespace
 
 InputShape ReadCases(InputReader& reader, const CaseSink& onCase) {
-    CaseCollector collector(reader, onCase);
+    CaseCollector collector(&reader, onCase);
     json::sax_parse(reader.begin(), reader.end(), &collector);
     return collector.Shape();
+}
+
+CheckedCase ReadCaseText(std::string_view text, std::size_t index, std::size_t offset) {
+    CheckedCase checked;
+    const CaseSink keep = [&checked](std::size_t, CheckedCase&& read) {
+        checked = std::move(read);
+    };
+    CaseCollector collector(nullptr, keep, index, offset);
+    json::sax_parse(text.data(), text.data() + text.size(), &collector);
+    if (collector.Shape().caseCount != index + 1 || collector.Shape().isArray) {
+        throw BadInput("case " + std::to_string(index) + ": case: must be an object");
+    }
+    return checked;
 }
 
 }  // namespace karvela::cli

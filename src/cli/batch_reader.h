@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
 #include "cli/case_input.h"
 #include "cli/input_source.h"
@@ -23,5 +24,9 @@ using CaseSink = std::function<void(std::size_t index, CheckedCase&& checked)>;
 // Throws BadInput with the one-line message: "case 3: loads[0].case: ..." for a case, "input is
 // not valid JSON: ..." for the text.
 InputShape ReadCases(InputReader& reader, const CaseSink& onCase);
+
+// Reads the text of one case of a batch, as ReadCases reads it there: `index` is its place in the
+// batch and `offset` where its text begins in the input, for the messages. Throws BadInput.
+CheckedCase ReadCaseText(std::string_view text, std::size_t index, std::size_t offset);
 
 }  // namespace karvela::cli

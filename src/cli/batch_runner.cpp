@@ -4,28 +4,75 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "cli/bad_input.h"
 #include "cli/batch_reader.h"
+#include "cli/case_splitter.h"
+#include "cli/plain_case_reader.h"
 
 namespace karvela::cli {
 namespace {
 
-// Cases calculated together by one thread, and their text.
+// Cases handled together by one thread: the texts of cases still to be read, the cases, and the
+// text of their answers.
 struct Chunk {
     std::size_t firstIndex = 0;
+    std::string input;                   // the cases' texts, one after another
+    std::vector<std::size_t> inputEnds;  // where each case's text ends in `input`
+    std::vector<std::size_t> offsets;    // where each case's text begins in the whole input
     std::vector<CheckedCase> cases;
     std::string text;
     bool done = false;
+
+    std::size_t Size() const { return inputEnds.empty() ? cases.size() : inputEnds.size(); }
+    void AddText(std::string_view caseText, std::size_t offset) {
+        input += caseText;
+        inputEnds.push_back(input.size());
+        offsets.push_back(offset);
+    }
+    void Clear() {
+        input.clear();
+        inputEnds.clear();
+        offsets.clear();
+        cases.clear();
+        text.clear();
+        done = false;
+    }
 };
 
+// Reads and checks the chunk's texts into its cases. Throws BadInput.
+void ReadChunk(Chunk& chunk) {
+    if (chunk.inputEnds.empty()) {
+        return;
+    }
+    chunk.cases.reserve(chunk.inputEnds.size());
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < chunk.inputEnds.size(); ++at) {
+        const std::string_view text =
+            std::string_view(chunk.input).substr(start, chunk.inputEnds[at] - start);
+        if (std::optional<CheckedCase> plain = ReadPlainCase(text)) {
+            chunk.cases.push_back(std::move(*plain));
+        } else {
+            chunk.cases.push_back(ReadCaseText(text, chunk.firstIndex + at, chunk.offsets[at]));
+        }
+        start = chunk.inputEnds[at];
+    }
+    chunk.input.clear();
+    chunk.inputEnds.clear();
+    chunk.offsets.clear();
+}
+
 void CalculateChunk(Chunk& chunk, const RunOptions& options, ScanResults& workspace) {
+    ReadChunk(chunk);
     for (std::size_t at = 0; at < chunk.cases.size(); ++at) {
         if (chunk.firstIndex + at > 0) {
             chunk.text += ',';
@@ -35,13 +82,18 @@ void CalculateChunk(Chunk& chunk, const RunOptions& options, ScanResults& worksp
     chunk.cases.clear();
 }
 
-// Threads calculate chunks in any order; whichever finishes the oldest chunk writes it and every
-// finished chunk after it, so the output keeps the input's order. Only a few chunks are out at a
-// time: Submit waits for the writing to catch up.
+// Threads work on chunks in any order; whichever finishes the oldest chunk delivers it and every
+// finished chunk after it, so the deliveries keep the input's order (and come one at a time).
+// Only a few chunks are out at a time: Submit waits for the deliveries to catch up.
 class OrderedWorkers {
 public:
-    OrderedWorkers(unsigned jobs, const RunOptions& options, OutputSink& sink)
-        : options_(options), sink_(sink), maxOutstanding_(2 * jobs + 2) {
+    using Process = std::function<void(Chunk&, ScanResults&)>;
+    using Deliver = std::function<void(Chunk&)>;
+
+    OrderedWorkers(unsigned jobs, Process process, Deliver deliver)
+        : process_(std::move(process)),
+          deliver_(std::move(deliver)),
+          maxOutstanding_(2 * jobs + 2) {
         for (unsigned job = 0; job < jobs; ++job) {
             threads_.emplace_back([this] { Work(); });
         }
@@ -110,7 +162,7 @@ private:
             std::exception_ptr failure;
             if (!failed_) {
                 try {
-                    CalculateChunk(*chunk, options_, workspace);
+                    process_(*chunk, workspace);
                 } catch (...) {
                     failure = std::current_exception();
                 }
@@ -135,7 +187,7 @@ private:
         roomFreed_.notify_all();
     }
 
-    // Writes the finished chunks at the front, in order; the lock is released while writing.
+    // Delivers the finished chunks at the front, in order; the lock is released meanwhile.
     void WriteFinished(std::unique_lock<std::mutex>& lock) {
         writing_ = true;
         while (!outstanding_.empty() && outstanding_.front()->done) {
@@ -144,7 +196,7 @@ private:
             if (!failure_) {
                 lock.unlock();
                 try {
-                    sink_.Write(chunk->text);
+                    deliver_(*chunk);
                 } catch (...) {
                     lock.lock();
                     Fail(std::current_exception());
@@ -152,16 +204,15 @@ private:
                 }
                 lock.lock();
             }
-            chunk->text.clear();
-            chunk->done = false;
+            chunk->Clear();
             spare_.push_back(std::move(chunk));
             roomFreed_.notify_all();
         }
         writing_ = false;
     }
 
-    const RunOptions& options_;
-    OutputSink& sink_;
+    const Process process_;
+    const Deliver deliver_;
     const std::size_t maxOutstanding_;
     std::mutex mutex_;
     std::condition_variable workArrived_;
@@ -172,14 +223,13 @@ private:
     bool writing_ = false;
     bool closing_ = false;
     std::exception_ptr failure_;
-    std::atomic<bool> failed_{false};  // failure_ is set: calculate and write nothing more
+    std::atomic<bool> failed_{false};  // failure_ is set: process and deliver nothing more
     std::vector<std::thread> threads_;
 };
 
-}  // namespace
-
-void RunBatch(ByteSource& source, const BatchOptions& options, OutputSink& sink) {
-    ReplayableSource replayable(source);
+// The input read as one JSON text from its first byte: what a single case or a fault needs.
+void RunBatchAsRead(ReplayableSource& replayable, const BatchOptions& options, OutputSink& sink) {
+    ByteSource& source = replayable;
     // Reading is most of the work for a batch without lines: a small one is read once.
     const auto size = source.Size();
     bool keepAll = options.keepCases > 0 && (!size || *size <= kKeepFileBytes);
@@ -231,7 +281,12 @@ void RunBatch(ByteSource& source, const BatchOptions& options, OutputSink& sink)
                 ++count;
             });
         } else {
-            OrderedWorkers workers(options.jobs, options.run, sink);
+            OrderedWorkers workers(
+                options.jobs,
+                [&options](Chunk& chunk, ScanResults& workspace) {
+                    CalculateChunk(chunk, options.run, workspace);
+                },
+                [&sink](Chunk& chunk) { sink.Write(chunk.text); });
             auto chunk = workers.EmptyChunk();
             forEachCase([&](std::size_t index, CheckedCase&& checked) {
                 if (chunk->cases.empty()) {
@@ -257,6 +312,168 @@ void RunBatch(ByteSource& source, const BatchOptions& options, OutputSink& sink)
     }
     sink.Write(shape.isArray ? "]\n" : "\n");
     sink.Flush();
+}
+
+// With its lines a case is about 130 KB of text: a few per chunk keep memory small; without
+// them many per chunk keep the threads' hand-over rare.
+std::size_t ChunkSize(const RunOptions& run) {
+    return run.lines ? 2 : 64;
+}
+
+// Cases read and checked per chunk: reading is quick, and more would only hold more memory.
+constexpr std::size_t kReadChunkSize = 64;
+
+// Hands each case's text to `onText`, in chunks of `chunkSize` cases. Throws NotPlainBatch.
+template <typename OnChunk>
+std::size_t SplitIntoChunks(ByteSource& source, const BatchOptions& options, std::size_t chunkSize,
+                            const std::function<std::unique_ptr<Chunk>()>& emptyChunk,
+                            const OnChunk& onChunk) {
+    CaseSplitter splitter(source, options.maxInputBytes);
+    std::size_t count = 0;
+    std::unique_ptr<Chunk> chunk = emptyChunk();
+    while (const auto text = splitter.Next()) {
+        if (chunk->inputEnds.empty()) {
+            chunk->firstIndex = count;
+        }
+        chunk->AddText(*text, splitter.CaseOffset());
+        ++count;
+        if (chunk->inputEnds.size() == chunkSize) {
+            onChunk(std::exchange(chunk, emptyChunk()));
+        }
+    }
+    if (!chunk->inputEnds.empty()) {
+        onChunk(std::move(chunk));
+    }
+    return count;
+}
+
+// A batch, an array of case objects, read on every thread: one thread only cuts the input into
+// the cases' texts; reading and checking them, the calculation and the writing of the answers
+// are shared. Throws NotPlainBatch, with nothing written, when the input is not plainly such a
+// batch or fails its check: the input is then read as one JSON text, which words the fault.
+void RunPlainBatch(ReplayableSource& source, const BatchOptions& options, OutputSink& sink) {
+    const auto size = source.Size();
+    // Reading is a large part of the work for a batch without lines: a small one is read once.
+    std::atomic<bool> keeping = options.keepCases > 0 && (!size || *size <= kKeepFileBytes);
+    std::vector<std::vector<CheckedCase>> kept;
+    std::size_t keptCount = 0;
+    const auto keep = [&](std::vector<CheckedCase>& cases) {
+        if (!keeping) {
+            return;
+        }
+        if (keptCount + cases.size() > options.keepCases) {
+            keeping = false;
+            std::vector<std::vector<CheckedCase>>().swap(kept);
+            return;
+        }
+        keptCount += cases.size();
+        kept.push_back(std::move(cases));
+    };
+    const auto newChunk = [] { return std::make_unique<Chunk>(); };
+
+    // The check of the whole input, before anything is written.
+    std::size_t caseCount = 0;
+    try {
+        if (options.jobs <= 1) {
+            caseCount = SplitIntoChunks(source, options, kReadChunkSize, newChunk,
+                                        [&](std::unique_ptr<Chunk> chunk) {
+                                            ReadChunk(*chunk);
+                                            keep(chunk->cases);
+                                        });
+        } else {
+            OrderedWorkers workers(
+                options.jobs,
+                [&keeping](Chunk& chunk, ScanResults&) {
+                    ReadChunk(chunk);
+                    if (!keeping) {
+                        chunk.cases.clear();
+                    }
+                },
+                [&keep](Chunk& chunk) { keep(chunk.cases); });
+            caseCount = SplitIntoChunks(
+                source, options, kReadChunkSize, [&workers] { return workers.EmptyChunk(); },
+                [&workers](std::unique_ptr<Chunk> chunk) { workers.Submit(std::move(chunk)); });
+            workers.Finish();
+        }
+    } catch (const BadInput&) {
+        throw NotPlainBatch{};
+    }
+
+    // The cases again, in chunks of texts or of the cases kept.
+    const std::size_t chunkSize = ChunkSize(options.run);
+    const auto forEachChunk = [&](const std::function<std::unique_ptr<Chunk>()>& emptyChunk,
+                                  const std::function<void(std::unique_ptr<Chunk>)>& onChunk) {
+        if (!keeping) {
+            source.Rewind();
+            return SplitIntoChunks(source, options, chunkSize, emptyChunk, onChunk);
+        }
+        std::size_t count = 0;
+        std::unique_ptr<Chunk> chunk = emptyChunk();
+        for (std::vector<CheckedCase>& cases : kept) {
+            for (CheckedCase& checked : cases) {
+                if (chunk->cases.empty()) {
+                    chunk->firstIndex = count;
+                }
+                chunk->cases.push_back(std::move(checked));
+                ++count;
+                if (chunk->cases.size() == chunkSize) {
+                    onChunk(std::exchange(chunk, emptyChunk()));
+                }
+            }
+            std::vector<CheckedCase>().swap(cases);
+        }
+        if (!chunk->cases.empty()) {
+            onChunk(std::move(chunk));
+        }
+        return count;
+    };
+
+    sink.Write("[");
+    std::size_t count = 0;
+    try {
+        if (options.jobs <= 1) {
+            ScanResults workspace;
+            count = forEachChunk(newChunk, [&](std::unique_ptr<Chunk> chunk) {
+                CalculateChunk(*chunk, options.run, workspace);
+                sink.Write(chunk->text);
+            });
+        } else {
+            OrderedWorkers workers(
+                options.jobs,
+                [&options](Chunk& chunk, ScanResults& workspace) {
+                    CalculateChunk(chunk, options.run, workspace);
+                },
+                [&sink](Chunk& chunk) { sink.Write(chunk.text); });
+            count = forEachChunk(
+                [&workers] { return workers.EmptyChunk(); },
+                [&workers](std::unique_ptr<Chunk> chunk) { workers.Submit(std::move(chunk)); });
+            workers.Finish();
+        }
+    } catch (const BadInput& error) {
+        // The input passed its check a moment ago: it was changed while being read.
+        throw BadInput(std::string("input changed while it was read: ") + error.what());
+    } catch (const NotPlainBatch&) {
+        throw BadInput("input changed while it was read: it is no longer a batch of cases");
+    }
+    if (count != caseCount) {
+        throw BadInput("input changed while it was read: it holds another number of cases");
+    }
+    sink.Write("]\n");
+    sink.Flush();
+}
+
+}  // namespace
+
+void RunBatch(ByteSource& source, const BatchOptions& options, OutputSink& sink) {
+    ReplayableSource replayable(source);
+    try {
+        RunPlainBatch(replayable, options, sink);
+        return;
+    } catch (const NotPlainBatch&) {
+        // Nothing was written: read the input again as one JSON text.
+    }
+    replayable.Rewind();
+    RunBatchAsRead(replayable, options, sink);
 }
 
 }  // namespace karvela::cli

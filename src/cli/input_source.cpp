@@ -94,8 +94,14 @@ ReplayableSource::ReplayableSource(ByteSource& source)
     : source_(source), keep_(!source.CanRewind()) {}
 
 std::size_t ReplayableSource::Read(char* buffer, std::size_t size) {
+    // A replay that has given every kept byte goes on with the source where the first reading
+    // stopped before its end; a source that ended is not asked again (a terminal would wait).
+    if (keep_ && replaying_ && block_ == blocks_.size() && !ended_) {
+        replaying_ = false;
+    }
     if (!keep_ || !replaying_) {
         const std::size_t count = source_.Read(buffer, size);
+        ended_ = ended_ || (count == 0 && size > 0);
         if (keep_) {
             // Blocks of their own size, so a long input is never copied to grow a buffer.
             if (blocks_.empty() || blocks_.back().size() + count > blocks_.back().capacity()) {

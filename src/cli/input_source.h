@@ -67,7 +67,8 @@ private:
 
 // A source read twice, first to check the whole input and then to calculate it: a source that
 // can rewind is read again; any other is kept in memory as it is read the first time (at most
-// the input's size, which InputReader bounds).
+// the input's size, which InputReader bounds). A first reading may stop before the end: the
+// second then goes on reading the source after the kept bytes.
 class ReplayableSource : public ByteSource {
 public:
     explicit ReplayableSource(ByteSource& source);
@@ -80,6 +81,7 @@ private:
     ByteSource& source_;
     bool keep_;  // the source cannot rewind: its bytes are kept here
     bool replaying_ = false;
+    bool ended_ = false;  // the source gave its last byte
     std::vector<std::string> blocks_;
     std::size_t block_ = 0;   // where a replay from memory is
     std::size_t offset_ = 0;  // within blocks_[block_]

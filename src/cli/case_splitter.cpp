@@ -1,0 +1,167 @@
+#include "cli/case_splitter.h"
+
+#include <cstring>
+
+#include "cli/bad_input.h"
+
+namespace karvela::cli {
+namespace {
+
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+// A case is a few hundred bytes. One far larger is left to the reader that streams it, so the
+// splitter never holds more than a few blocks.
+constexpr std::size_t kMaxCaseBytes = std::size_t{16} << 20;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+}  // namespace
+
+CaseSplitter::CaseSplitter(ByteSource& source, std::size_t maxBytes)
+    : source_(source), maxBytes_(maxBytes) {
+    if (const auto size = source_.Size(); size && *size > maxBytes_) {
+        throw NotPlainBatch{};
+    }
+}
+
+bool CaseSplitter::Have(std::size_t count) {
+    if (end_ - at_ >= count) {
+        return true;
+    }
+    if (at_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + at_, end_ - at_);
+        dropped_ += at_;
+        end_ -= at_;
+        at_ = 0;
+    }
+    while (end_ - at_ < count && !atEnd_) {
+        if (buffer_.size() < end_ + kBlockBytes) {
+            buffer_.resize(end_ + kBlockBytes);
+        }
+        // One byte past the bound is asked for, so an input of exactly the bound still passes.
+        const std::size_t room = std::min(kBlockBytes, maxBytes_ + 1 - consumed_);
+        std::size_t read = 0;
+        try {
+            read = source_.Read(buffer_.data() + end_, room);
+        } catch (const BadInput&) {
+            throw NotPlainBatch{};
+        }
+        if (read == 0) {
+            atEnd_ = true;
+            break;
+        }
+        consumed_ += read;
+        if (consumed_ > maxBytes_ || std::memchr(buffer_.data() + end_, '\0', read) != nullptr) {
+            throw NotPlainBatch{};
+        }
+        end_ += read;
+    }
+    return end_ - at_ >= count;
+}
+
+int CaseSplitter::SkipBlanks() {
+    for (;;) {
+        while (at_ < end_ && IsBlank(buffer_[at_])) {
+            ++at_;
+        }
+        if (at_ < end_) {
+            return static_cast<unsigned char>(buffer_[at_]);
+        }
+        if (!Have(1)) {
+            return -1;
+        }
+    }
+}
+
+std::size_t CaseSplitter::ObjectEnd() {
+    std::size_t depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (std::size_t i = at_;; ++i) {
+        if (i == end_) {
+            const std::size_t scanned = i - at_;
+            if (scanned > kMaxCaseBytes || !Have(scanned + 1)) {
+                throw NotPlainBatch{};  // too large, or cut off: the parser words it
+            }
+            i = at_ + scanned;
+        }
+        const char c = buffer_[i];
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inText = true;
+                break;
+            case '{':
+            case '[':
+                ++depth;
+                break;
+            case '}':
+            case ']':
+                if (--depth == 0) {
+                    return i + 1;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::optional<std::string_view> CaseSplitter::Next() {
+    if (finished_) {
+        return std::nullopt;
+    }
+    int c = SkipBlanks();
+    if (!started_) {
+        if (c != '[') {
+            throw NotPlainBatch{};
+        }
+        started_ = true;
+        ++at_;
+        c = SkipBlanks();
+        if (c == ']') {
+            ++at_;
+            c = SkipBlanks();
+            finished_ = true;
+        }
+    } else if (c == ',') {
+        ++at_;
+        c = SkipBlanks();
+        if (c != '{') {
+            throw NotPlainBatch{};
+        }
+    } else if (c == ']') {
+        ++at_;
+        c = SkipBlanks();
+        finished_ = true;
+    } else {
+        throw NotPlainBatch{};
+    }
+    if (finished_) {
+        if (c != -1) {
+            throw NotPlainBatch{};
+        }
+        return std::nullopt;
+    }
+    if (c != '{') {
+        throw NotPlainBatch{};
+    }
+    const std::size_t end = ObjectEnd();
+    caseOffset_ = dropped_ + at_;
+    const std::string_view text(buffer_.data() + at_, end - at_);
+    at_ = end;
+    return text;
+}
+
+}  // namespace karvela::cli
