@@ -33,20 +33,6 @@ std::optional<Support> SupportTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view LoadKindLetter(LoadType kind) {
-    switch (kind) {
-        case LoadType::P:
-            return "P";
-        case LoadType::M:
-            return "M";
-        case LoadType::q:
-            return "q";
-        case LoadType::None:
-            break;
-    }
-    return {};
-}
-
 std::int16_t& BeamState::loadCase(int index) {
     return index == 0 ? LoadCase1 : index == 1 ? LoadCase2 : LoadCase3;
 }

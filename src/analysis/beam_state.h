@@ -31,9 +31,6 @@ enum class LoadType {
     q,     // distributed load
 };
 
-// "P", "M", "q", or the empty text for None.
-std::string_view LoadKindLetter(LoadType kind);
-
 // One of the three loads. A slot always carries all four load values; the ones that do not belong
 // to its load kind are kept at zero, because the loading functions use all of them.
 struct LoadSlot {

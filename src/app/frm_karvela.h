@@ -118,7 +118,7 @@ public:
     DesignLimits designLimits() const;
 
     // True while the elastic-line window is open.
-    bool bElineVisible = false;
+    bool elasticLineVisible() const { return bElineVisible_; }
 
     // Case files (frm_karvela_case_file.cpp).
     // Shows the case a file holds; a file that cannot be opened says why in a message and changes
@@ -384,6 +384,7 @@ private:
     std::filesystem::path strHelpFilePath_;
     QPointer<FrmMat> frmMat_;
     QPointer<FrmElasticLine> frmElasticLine_;
+    bool bElineVisible_ = false;  // the elastic-line window is open
     QPointer<FrmDiagrams> frmDiagrams_;
     QPointer<SizeListWindow> frmSizeList_;
     double deflectionLimit_ = 300.0;  // n of the deflection limit L/n

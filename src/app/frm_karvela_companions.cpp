@@ -39,7 +39,7 @@ void FrmKarvela::cmdEditMaterial_Click() {
 }
 
 void FrmKarvela::cmdShowEline_Click() {
-    bElineVisible = true;
+    bElineVisible_ = true;
     if (frmElasticLine_ != nullptr) {
         frmElasticLine_->show();
         frmElasticLine_->raise();
@@ -48,7 +48,7 @@ void FrmKarvela::cmdShowEline_Click() {
     }
     frmElasticLine_ = new FrmElasticLine(languageOffset_, this);
     frmElasticLine_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(frmElasticLine_, &FrmElasticLine::closed, this, [this] { bElineVisible = false; });
+    connect(frmElasticLine_, &FrmElasticLine::closed, this, [this] { bElineVisible_ = false; });
     frmElasticLine_->show();
     DrawElasticLine();
     QRect area;
@@ -65,7 +65,7 @@ void FrmKarvela::cmdShowEline_Click() {
 }
 
 void FrmKarvela::DrawElasticLine() {
-    if (!bElineVisible || frmElasticLine_ == nullptr) {
+    if (!bElineVisible_ || frmElasticLine_ == nullptr) {
         return;
     }
     // The plot reads the numbers; after a run without result it gets none and stays blank.

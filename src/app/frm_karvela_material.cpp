@@ -100,7 +100,7 @@ void FrmKarvela::listMat_Click(int row) {
     if (line >= 0 && line < static_cast<int>(lines.size())) {
         // A material chosen from the list: the values written below are the list's, not typed
         // ones, so writing them must not send the list back to its prompt.
-        material_->bEmodTyped = false;
+        material_->forgetTypedModulus();
         const MaterialBoxTexts texts =
             MaterialValueTexts(ReadMaterialRecord(lines[static_cast<std::size_t>(line)]), system_,
                                environment_.decimalSeparator);
@@ -111,7 +111,7 @@ void FrmKarvela::listMat_Click(int row) {
         }
     }
     if (line != iSelectedMaterial_) {
-        material_->bEmodTyped = false;
+        material_->forgetTypedModulus();
     }
     iSelectedMaterial_ = line;
 }
@@ -121,7 +121,7 @@ void FrmKarvela::txtEmod_Change(TypedNumber typed) {
         applyRecalculationRule();  // no results beside a modulus that cannot be used
         return;
     }
-    if (material_->bEmodTyped && material_->entryCount() > 0) {
+    if (material_->modulusTyped() && material_->entryCount() > 0) {
         material_->selectEntry(0);
     }
     applyRecalculationRule();

@@ -80,7 +80,7 @@ bool MaterialPanel::eventFilter(QObject* watched, QEvent* event) {
         // refuses; a key the length check refuses does not.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->text().isEmpty() && CheckTextLength(txtEmod->text().toStdString())) {
-            bEmodTyped = true;
+            bEmodTyped_ = true;
         }
     }
     return false;

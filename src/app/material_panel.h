@@ -42,10 +42,13 @@ public:
     void fillReport(ReportSnapshot& snapshot) const;
     void showTexts(int languageOffset);
 
-    // Set by a key typed into txtEmod: the next change of the modulus is the user's own value.
-    bool bEmodTyped = false;
+    // True after a key typed into txtEmod: the next change of the modulus is the user's own
+    // value. Values written from the list forget it.
+    bool modulusTyped() const { return bEmodTyped_; }
+    void forgetTypedModulus() { bEmodTyped_ = false; }
 
 private:
+    bool bEmodTyped_ = false;
     QListWidget* listMat = nullptr;
     QLabel* lblEmod = nullptr;
     QLineEdit* txtEmod = nullptr;

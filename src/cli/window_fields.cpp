@@ -195,11 +195,6 @@ void CheckCaseFormat(const json& caseObject) {
     }
 }
 
-int CaseFormatOf(const json& caseObject) {
-    const auto it = caseObject.find("format");
-    return it == caseObject.end() ? 1 : static_cast<int>(it->get<long long>());
-}
-
 WindowFields ReadWindowFields(const json& window) {
     ObjectField(window, "window");
     const std::string where = "window.";

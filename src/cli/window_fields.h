@@ -24,9 +24,6 @@ inline constexpr int kCaseFileFormat = 1;
 // answered with its version, not as unknown fields.
 void CheckCaseFormat(const nlohmann::ordered_json& caseObject);
 
-// The version a case names, 1 when it names none; for a case CheckCaseFormat accepted.
-int CaseFormatOf(const nlohmann::ordered_json& caseObject);
-
 // One load slot as the window showed it.
 struct WindowLoad {
     bool ticked = false;

@@ -81,7 +81,7 @@ private slots:
         QTest::mouseClick(show, Qt::LeftButton);
         FrmElasticLine* plot = window->elasticLineWindow();
         QVERIFY(plot != nullptr && plot->isVisible());
-        QVERIFY(window->bElineVisible);
+        QVERIFY(window->elasticLineVisible());
         QVERIFY(plot->y() > window->y());
         QVERIFY(PlotHasDrawing(*plot));
         window->ClearResults();
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!PlotHasDrawing(*plot));
 
         plot->close();
-        QVERIFY(!window->bElineVisible);
+        QVERIFY(!window->elasticLineVisible());
         QTRY_VERIFY(window->elasticLineWindow() == nullptr);
         QVERIFY(reporter.records.empty());
     }
