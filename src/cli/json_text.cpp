@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "cli/shortest_number.h"
+
 namespace karvela::cli {
 
 namespace {
@@ -18,7 +20,7 @@ char* WriteNumber(char* at, double value) {
         std::memcpy(at, "null", 4);
         return at + 4;
     }
-    char* const last = std::to_chars(at, at + kNumberRoom, value).ptr;
+    char* const last = WriteShortest(at, value);
     for (const char* c = at; c != last; ++c) {
         if (*c == '.' || *c == 'e') {
             return last;
