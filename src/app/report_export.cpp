@@ -1,6 +1,7 @@
 #include "app/report_export.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -144,7 +145,13 @@ int ExportReportFromCommandLine(const QString& casePath, const QString& pdfPath,
     context.locale = environment.locale;
     context.showMessage = [](const QString& text) { Say(text); };
     ReportCommands commands(window, context);
-    const ReportTitleBlock title = LoadTitleBlock(settings, &reporter);
+    ReportTitleBlock title = LoadTitleBlock(settings, &reporter);
+    // A date typed on another day is not kept; the report is dated the day it is made, as the
+    // title dialog offers it.
+    if (title.date.empty()) {
+        title.date =
+            environment.locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    }
     if (!commands.writePdf(PathOf(pdfPath), title)) {
         reporter.sayWhereTheDetailsAre(offset);
         return 1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -171,6 +172,27 @@ TEST_F(ExportPdf, WritesTheReportWithoutADisplayAndStoresNoSettings) {
                              "Force at x = 0:", "Karvela " KARVELA_VERSION, "Page 1 of"}) {
         EXPECT_NE(text.out.find(part), std::string::npos) << part << " not in\n" << text.out;
     }
+}
+
+// A title date is kept only on the day it was typed; a script run on another day dates its
+// report the day it is made, in the user's format, as the title dialog offers it.
+TEST_F(ExportPdf, TheReportIsDatedTheDayItIsMade) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    const fs::path pdf = scratch.path() / "dated.pdf";
+    const ProgramRun run = RunProgram(
+        bin / "karvela",
+        "--export-pdf '" + (scratch.path() / "beam.karvela").string() + "' '" + pdf.string() + "'",
+        "LC_ALL=en_GB.UTF-8 HOME='" + home.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::time_t now = std::time(nullptr);
+    std::tm day{};
+    localtime_r(&now, &day);
+    char today[16];
+    std::strftime(today, sizeof today, "%d/%m/%Y", &day);
+    const ProgramRun text = RunProgram("/usr/bin/pdftotext", "'" + pdf.string() + "' -", "");
+    EXPECT_NE(text.out.find(today), std::string::npos) << today << " not in\n" << text.out;
 }
 
 // Whatever fails, the status is 1, standard error says why, and no PDF is left behind.
