@@ -25,6 +25,9 @@ install(TARGETS karvela-calc RUNTIME DESTINATION bin)
 configure_file(doc/man/karvela-calc.1.in ${CMAKE_BINARY_DIR}/man/karvela-calc.1 @ONLY)
 karvela_gzip(${CMAKE_BINARY_DIR}/man/karvela-calc.1 ${CMAKE_BINARY_DIR}/man/karvela-calc.1.gz)
 install(FILES ${CMAKE_BINARY_DIR}/man/karvela-calc.1.gz DESTINATION share/man/man1)
+# The JSON Schemas of karvela-calc's input and answer, which its --help and manual page name.
+install(FILES doc/schema/karvela-calc-input.schema.json doc/schema/karvela-calc-answer.schema.json
+        DESTINATION ${karvela_data_dir}/schema)
 
 if(TARGET karvela)
     install(TARGETS karvela RUNTIME DESTINATION bin)

@@ -36,6 +36,8 @@ expected=(
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
     share/man/man1/karvela.1.gz share/man/man1/karvela-calc.1.gz
+    share/karvela/schema/karvela-calc-input.schema.json
+    share/karvela/schema/karvela-calc-answer.schema.json
     share/doc/karvela/README.md share/doc/karvela/LICENSE share/doc/karvela/changelog.gz
     share/doc/karvela/copyright share/doc/karvela/changelog.Debian.gz
 )

@@ -24,6 +24,7 @@ case "$set_name" in
             desktop-file-utils appstream man-db shared-mime-info  # checks of the installed files
             poppler-utils    # pdftotext and pdftoppm read the printed report back
             lintian          # Debian's own check of the built package
+            python3-jsonschema  # karvela-calc's examples checked against its JSON Schemas
         )
         ;;
     *)

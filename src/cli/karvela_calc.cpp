@@ -73,6 +73,42 @@ objects (a batch). All values are in base SI units.
   units and decimal separator, the cross-section mode, profile and material by name). The
   "window" object is checked as the window reads it; any other field is bad input.
 
+  Instead of the classic fields a case may be a general beam, {"beam": {...}}: any straight
+  beam (Euler-Bernoulli), with segments of their own stiffness, supports anywhere, hinges and
+  any number of loads (at most 100 of each list, as every list of a case):
+  {"beam": {
+    "segments": [{"from": 0, "to": 12, "E": 2.1e11, "Ix": 8.356e-5, "Zx": 5.57e-4}],
+                                 in order from 0 without gaps; the last ends at the beam's
+                                 length; "Zx" (m^3, for the stress) and "selfWeight" (N/m,
+                                 downward) are optional
+    "supports": [{"x": 0, "kind": "pinned"}, {"x": 12, "kind": "fixed", "settlement": 0.002}],
+                                 pinned (w = 0), fixed (w = 0, slope 0), guided (slope 0),
+                                 spring with "k" (N/m), rotationalSpring with "kTheta"
+                                 (N m/rad, w free); "settlement" (m, downward) on a pinned or
+                                 fixed support
+    "hinges": [{"x": 3}],        moment releases inside the beam (optional)
+    "loads": [{"kind": "point", "x": 2, "F": 10000},      N, downward
+              {"kind": "moment", "x": 4, "M": 5000},      N m, counter-clockwise
+              {"kind": "distributed", "from": 0, "to": 10, "q1": 10000, "q2": 10000}],
+                                 N/m, downward, linear from q1 to q2 (q1 when q2 is left
+                                 out); a load may carry a "name" and a "group" (texts)
+    "x": [2.5, 7.5]}}            positions whose values are wanted (optional)
+  Its answer: {"ok": true, "reactions": [{"x", "force", "moment"}, ...] in the order of the
+  supports, "extremes" as below (with "stress" when Zx is given), "spans": [{"from", "to",
+  "extremes"}, ...] between the supports and the overhangs, "freeEnds": [{"x", "deflection",
+  "slope"}, ...] the ends without a support, "residual": {"force", "moment"} (the equilibrium
+  of the whole beam, about x = 0: rounding only), "at": [{"x", "deflection", "slope", "moment",
+  "shear" (, "stress") (, "left")}, ...]}: the values just right of x (at the far end, inside
+  the beam), "left" holding those just left of x of the quantities that jump there. A beam that
+  cannot stand answers {"ok": false, "message": ..., "reason": ...}, the message saying what
+  moves and where, the reason an identifier ("mechanism", "hinge-mechanism", "no-support",
+  "nearly-singular", ...). With --lines: "x", "deflection", "slope", "moment", "shear" (and
+  "stress" when every segment gives Zx) at the breakpoints and 2001 even points; where a value
+  jumps, its position comes twice, the value left of it first.
+  JSON Schemas of the input and the answer: karvela-calc-input.schema.json and
+  karvela-calc-answer.schema.json in share/karvela/schema/ of the installation (doc/schema/
+  in the sources).
+
 Output: one JSON value on standard output, an object per case (an array for an array):
   {"ok": true, "deflectionMax": m, "deflectionMaxIndex": i, "slopeMax": rad,
    "slopeMaxIndex": i, "stressMax": Pa, "stressMaxIndex": i,
@@ -151,7 +187,8 @@ Exit status:
   1  the tool itself failed (for example out of memory): one line on standard error
   2  input the tool cannot run (unreadable JSON, a NUL byte, an input over the maximum size, a
      missing, mistyped or repeated field, an unknown support name or load code, more than three
-     loads, an input file that is not a regular file, a wrong option): one line on standard
+     loads, a beam's number out of its range or position off the beam, an input file that is
+     not a regular file, a wrong option): one line on standard
      error naming the case index (counted from 0) and the field, and nothing on standard output
   3  the output could not be written (a full disk, a file-size limit): one line on standard
      error; what reached the output before the failure is incomplete
