@@ -15,6 +15,7 @@
 #include "analysis/beam_fixture.h"
 #include "analysis/beam_scan.h"
 #include "hermite_beam_reference.h"
+#include "support/file_bytes.h"
 
 namespace karvela {
 namespace {
@@ -183,11 +184,9 @@ TEST(WorkedExample, TheManualShowsTheProgramsAnswers) {
     };
     for (const Language& language : languages) {
         SCOPED_TRACE(language.file);
-        std::ifstream file(std::string(KARVELA_HELP_DIR "/") + language.file);
-        ASSERT_TRUE(file) << language.file;
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::string html = text.str();
+        const std::string html =
+            testing::ReadBytes(std::string(KARVELA_HELP_DIR "/") + language.file);
+        ASSERT_FALSE(html.empty()) << language.file;
         const auto leftForce = Row(html, language.leftForce);
         const auto leftMoment = Row(html, language.leftMoment);
         const auto rightForce = Row(html, language.rightForce);

@@ -19,6 +19,7 @@
 #include "app/picture_box.h"
 #include "gui_test_registry.h"
 #include "persistence/view_settings.h"
+#include "support/file_bytes.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
@@ -134,11 +135,6 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::Button, QColor(60, 60, 64));
     dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
     return dark;
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -334,13 +330,13 @@ private slots:
         QVERIFY(!QImage(answer + QStringLiteral(".png")).isNull());
         answer = QString::fromStdString((folder / "beam.svg").string());
         QTest::mouseClick(window.cmdSaveDiagrams, Qt::LeftButton);
-        const std::string svg = ReadAll(folder / "beam.svg");
+        const std::string svg = ReadBytes(folder / "beam.svg");
         QVERIFY(svg.find("<svg") != std::string::npos);
         QVERIFY(svg.find("</svg>") != std::string::npos);
 
         answer = QString::fromStdString((folder / "lines").string());
         QTest::mouseClick(window.cmdSaveLines, Qt::LeftButton);
-        const std::string csv = ReadAll(folder / "lines.csv");
+        const std::string csv = ReadBytes(folder / "lines.csv");
         QVERIFY(csv.starts_with("x [mm],w [mm],theta [rad],M [kN.mm],V [kN],sigma [MPa]\r\n0,"));
         QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), std::ptrdiff_t{kScanPoints + 1});
         QVERIFY(csv.ends_with("\r\n"));
@@ -381,7 +377,7 @@ private slots:
         QTest::mouseClick(window.cmdSaveLines, Qt::LeftButton);
         QCOMPARE(guard_->takeMessages(),
                  QStringList{QStringLiteral("The file could not be written: ") + answer});
-        QCOMPARE(ReadAll(kept), std::string("old"));
+        QCOMPARE(ReadBytes(kept), std::string("old"));
 
         answer = QString::fromStdString((folder / "missing" / "beam.png").string());
         QTest::mouseClick(window.cmdSaveDiagrams, Qt::LeftButton);

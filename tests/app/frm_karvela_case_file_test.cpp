@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <csignal>
 #include <fstream>
@@ -24,6 +23,7 @@
 #include "gui_test_registry.h"
 #include "persistence/view_settings.h"
 #include "save_dialog_answer.h"
+#include "support/file_bytes.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
@@ -54,11 +54,6 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 QAction* Action(const QWidget& window, const char* name) {
     auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
     if (action == nullptr) {
@@ -69,53 +64,37 @@ QAction* Action(const QWidget& window, const char* name) {
 
 // Answers the modal windows of one step as a user would: the file dialog gets `file`, the
 // Save / Discard / Cancel question the button named `answer`, a message is read and closed.
-class Answers : public QObject {
+// `seen` holds the dialogs by their names, a message by its text.
+class Answers : public ModalResponder {
 public:
-    Answers() {
-        connect(&timer_, &QTimer::timeout, this, &Answers::answer);
-        timer_.start(5);
-    }
-    QString file;
-    QString saveFile;       // for the Save As dialog, when it differs from `file`
-    QString answerButton;   // cmdCaseSave, cmdCaseDiscard or cmdCaseCancel
-    QStringList seen;       // the modal windows' names, a message by its text
-    QStringList questions;  // the Save / Discard / Cancel question's texts
-
-private:
-    void answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            return;
-        }
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            seen << dialog->objectName();
-            const bool saving = dialog->objectName() == QStringLiteral("dlgSaveCase");
+    // Soon after the file dialog opens, before its folder list, read in the background, can put
+    // a selection of its own into the name box.
+    Answers() : ModalResponder(5) {
+        onType<QFileDialog>([this](QFileDialog& dialog) {
+            const bool saving = dialog.objectName() == QStringLiteral("dlgSaveCase");
             const QString chosen = saving && !saveFile.isEmpty() ? saveFile : file;
             if (chosen.isEmpty()) {
-                dialog->reject();
+                dialog.reject();
                 return;
             }
-            dialog->selectFile(chosen);
-            static_cast<QDialog*>(dialog)->accept();  // QFileDialog takes the selection there
-        } else if (modal->objectName() == QStringLiteral("msgSaveChanges")) {
-            seen << modal->objectName();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            dialog.selectFile(chosen);
+            static_cast<QDialog&>(dialog).accept();  // QFileDialog takes the selection there
+        });
+        onName(QStringLiteral("msgSaveChanges"), [this](QWidget& modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
                 questions << box->text();
             }
             // The question as the user sees it, in the test output to be looked at.
             if (QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR))) {
-                modal->grab().save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/msgSaveChanges.png"));
+                modal.grab().save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/msgSaveChanges.png"));
             }
-            QTest::mouseClick(modal->findChild<QPushButton*>(answerButton), Qt::LeftButton);
-        } else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblMsgBox"))) {
-            seen << label->text();
-            qobject_cast<QDialog*>(modal)->accept();
-        } else {
-            seen << modal->objectName();
-            modal->close();
-        }
+            QTest::mouseClick(modal.findChild<QPushButton*>(answerButton), Qt::LeftButton);
+        });
     }
-    QTimer timer_;
+    QString file;
+    QString saveFile;       // for the Save As dialog, when it differs from `file`
+    QString answerButton;   // cmdCaseSave, cmdCaseDiscard or cmdCaseCancel
+    QStringList questions;  // the Save / Discard / Cancel question's texts
 };
 
 }  // namespace
@@ -137,7 +116,7 @@ class CaseFileWindowTest : public GuardedWindowTest {
         guard_.reset();
         step();
         QCoreApplication::processEvents();
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
         return answers.seen;
     }
 
@@ -289,14 +268,14 @@ private slots:
         answer.replace = replace;
         guard_.reset();
         Action(*f.window, "mnuFileSaveAs")->trigger();
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
 
         QVERIFY2(answer.seen.size() == (replace ? 2 : 3), qPrintable(answer.seen.join(" | ")));
         QCOMPARE(answer.seen[0], QStringLiteral("dlgSaveCase"));
         QVERIFY2(answer.seen[1].contains(existing) &&
                      answer.seen[1].contains("replace", Qt::CaseInsensitive),
                  qPrintable(answer.seen[1]));
-        QCOMPARE(ReadText(target) == "a colleague's case", !replace);
+        QCOMPARE(ReadBytes(target) == "a colleague's case", !replace);
         QCOMPARE(f.window->caseFilePath(), replace ? f.file(qPrintable(existing)) : QString());
         QVERIFY(!std::filesystem::exists(f.folder / typed.toStdString()) || typed == existing);
     }
@@ -310,7 +289,7 @@ private slots:
             answer.cancel = true;
             guard_.reset();
             Action(*f.window, "mnuFileSaveAs")->trigger();
-            guard_ = std::make_unique<ModalGuard>();
+            guard_ = std::make_unique<ModalResponder>();
             return answer.suggested;
         };
         QCOMPARE(QFileInfo(suggestion()).fileName(), QStringLiteral("beam.karvela"));
@@ -334,7 +313,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("marked.karvela - ")));
-        QVERIFY(ReadText(f.folder / "marked.karvela").find("\"length\": \"7000\"") !=
+        QVERIFY(ReadBytes(f.folder / "marked.karvela").find("\"length\": \"7000\"") !=
                 std::string::npos);
     }
 
@@ -342,7 +321,7 @@ private slots:
         Fixture f;
         f.window->setBeamCase(FullCase(CrossSectionChoice::UserDefined));
         saveAs(f, f.file("kept.karvela"));
-        const std::string old = ReadText(f.folder / "kept.karvela");
+        const std::string old = ReadBytes(f.folder / "kept.karvela");
         Retype(Find<QLineEdit>(*f.window, "txtLength1"), QStringLiteral("7000"));
         // A file-size limit below the case's text fails the write, as a full disk would.
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -358,7 +337,7 @@ private slots:
                  QStringList{QStringLiteral("The case could not be saved as \"%1\". The file on "
                                             "disk is unchanged.")
                                  .arg(f.file("kept.karvela"))});
-        QCOMPARE(ReadText(f.folder / "kept.karvela"), old);
+        QCOMPARE(ReadBytes(f.folder / "kept.karvela"), old);
         QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("kept.karvela* - ")));
     }
 
@@ -427,7 +406,7 @@ private slots:
             const bool cancel = answers.answerButton == QStringLiteral("cmdCaseCancel");
             QCOMPARE(run(changed, answers), question);
             const bool saved =
-                ReadText(changed.folder / "changed.karvela").find("\"length\": \"7000\"") !=
+                ReadBytes(changed.folder / "changed.karvela").find("\"length\": \"7000\"") !=
                 std::string::npos;
             QCOMPARE(saved, answers.answerButton == QStringLiteral("cmdCaseSave"));
             if (cancel) {
@@ -488,7 +467,7 @@ private slots:
         const bool saved = std::filesystem::exists(f.folder / "typed.karvela");
         QCOMPARE(saved, button == QStringLiteral("cmdCaseSave"));
         if (saved) {
-            QVERIFY(ReadText(f.folder / "typed.karvela").find("\"length\": \"7000\"") !=
+            QVERIFY(ReadBytes(f.folder / "typed.karvela").find("\"length\": \"7000\"") !=
                     std::string::npos);
         }
         if (button == QStringLiteral("cmdCaseCancel")) {

@@ -171,7 +171,7 @@ private slots:
             action->trigger();
             QCOMPARE(answer.seen, QStringList{QStringLiteral("frmReportTitle")});
         }
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
         QVERIFY(std::filesystem::file_size(folder / "report.pdf") > 1000);
         QCOMPARE(LoadTitleBlock(folder, &reporter).project, std::string("Barn 12"));
         QVERIFY(reporter.records.empty());
@@ -189,7 +189,7 @@ private slots:
             action->trigger();
             pages = answer.previewPages;
         }
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
         QVERIFY2(pages >= 1, qPrintable(QString::number(pages)));
     }
 
@@ -206,7 +206,7 @@ private slots:
             action->trigger();
             seen = answer.seen;
         }
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
         QCOMPARE(seen, (QStringList{QStringLiteral("frmReportTitle"), QStringLiteral("frmPrint")}));
     }
 };

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/file_bytes.h"
+
 namespace karvela::testing {
 namespace {
 
@@ -41,11 +43,6 @@ struct ProgramRun {
     std::string err;
 };
 
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Runs `program` with `arguments` (already quoted for /bin/sh) in an environment that holds only
 // `environment` (NAME=value words) and a PATH.
 ProgramRun RunProgram(const fs::path& program, const std::string& arguments,
@@ -56,8 +53,8 @@ ProgramRun RunProgram(const fs::path& program, const std::string& arguments,
                                 (output.path() / "out").string() + "' 2>'" +
                                 (output.path() / "err").string() + "'";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWhole(output.path() / "out"),
-            ReadWhole(output.path() / "err")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(output.path() / "out"),
+            ReadBytes(output.path() / "err")};
 }
 
 // The program's own lines on standard error, without what the window library may add.
@@ -152,15 +149,15 @@ TEST_F(ExportPdf, WritesTheReportWithoutADisplayAndStoresNoSettings) {
                                         "QT_QPA_PLATFORM=offscreen HOME='" + home.string() + "'");
     ASSERT_EQ(start.exitCode, 0) << start.err;
     const fs::path settings = home / ".config/karvela/Settings.dat";
-    const std::string stored = ReadWhole(settings);
+    const std::string stored = ReadBytes(settings);
     ASSERT_FALSE(stored.empty());
     const auto storedTime = fs::last_write_time(settings);
 
     const fs::path pdf = scratch.path() / "beam.pdf";
     const ProgramRun run = Export((scratch.path() / "beam.karvela").string(), pdf.string());
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadWhole(pdf).rfind("%PDF", 0), 0u);
-    EXPECT_EQ(ReadWhole(settings), stored);
+    EXPECT_EQ(ReadBytes(pdf).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(ReadBytes(settings), stored);
     EXPECT_EQ(fs::last_write_time(settings), storedTime);
     EXPECT_FALSE(fs::exists(home / ".config/karvela/ViewSettings.txt"));
 
@@ -227,7 +224,7 @@ TEST_F(ExportPdf, AFailureExitsWithOneAndSaysWhy) {
 // case file is touched: the export would otherwise replace the case with its own report.
 TEST_F(ExportPdf, AnOutputThatIsTheCaseFileIsRefused) {
     const fs::path beam = scratch.path() / "beam.karvela";
-    const std::string original = ReadWhole(beam);
+    const std::string original = ReadBytes(beam);
     fs::create_directory(scratch.path() / "links");
     fs::create_symlink(beam, scratch.path() / "links/symbolic.pdf");
     fs::create_hard_link(beam, scratch.path() / "links/hard.pdf");
@@ -252,7 +249,7 @@ TEST_F(ExportPdf, AnOutputThatIsTheCaseFileIsRefused) {
                       "\" would replace the case file it is made from; choose another "
                       "name.\n")
             << row.name;
-        EXPECT_TRUE(ReadWhole(beam) == original) << row.name << ": the case file was replaced";
+        EXPECT_TRUE(ReadBytes(beam) == original) << row.name << ": the case file was replaced";
         EXPECT_TRUE(fs::is_symlink(scratch.path() / "links/symbolic.pdf")) << row.name;
         EXPECT_EQ(fs::hard_link_count(beam), 2u) << row.name;
     }
@@ -281,7 +278,7 @@ TEST_F(ExportPdf, AFailureSpeaksPlainlyAndNamesTheFile) {
     fs::create_directory(home / "Documents");
     const ProgramRun unwritten = Export(goodCase.string(), missingFolder.string());
     EXPECT_EQ(unwritten.exitCode, 1);
-    const std::string log = ReadWhole(home / "Documents/ErrorKarvela.log");
+    const std::string log = ReadBytes(home / "Documents/ErrorKarvela.log");
     EXPECT_EQ(ProgramLines(unwritten.err),
               "karvela: The file could not be written: " + missingFolder.string() +
                   "\nkarvela: Details are in the error log \"" +
@@ -342,7 +339,7 @@ TEST(KarvelaProgram, OpensTheCaseFileGivenOnTheCommandLine) {
                                       "QT_QPA_PLATFORM=offscreen HOME='" + home.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("karvela:"), std::string::npos) << run.err;
-    const std::string view = ReadWhole(home / ".config/karvela/ViewSettings.txt");
+    const std::string view = ReadBytes(home / ".config/karvela/ViewSettings.txt");
     EXPECT_NE(view.find("recent1=" + beam.string()), std::string::npos) << view;
 }
 

@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +23,7 @@
 #include "gui_test_registry.h"
 #include "i18n/string_table.h"
 #include "materials/material_list.h"
+#include "support/file_bytes.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
@@ -34,16 +34,9 @@ std::filesystem::path Folder(const QTemporaryDir& dir) {
     return std::filesystem::path(dir.path().toStdString());
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> FileLines(const std::filesystem::path& folder) {
     std::vector<std::string> lines;
-    std::string text = ReadAll(folder / "MatList.csv");
+    std::string text = ReadBytes(folder / "MatList.csv");
     std::size_t position = 0;
     while (position < text.size()) {
         const std::size_t end = text.find("\r\n", position);
@@ -90,7 +83,7 @@ private slots:
         QCOMPARE(editor.lblMatE->text(), QStringLiteral("ksi"));
         Fill(editor, "Steel", "30000", "");
         QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
-        QVERIFY(ReadAll(Folder(dir) / "MatList.csv").find("Steel,,206.8427,,0") !=
+        QVERIFY(ReadBytes(Folder(dir) / "MatList.csv").find("Steel,,206.8427,,0") !=
                 std::string::npos);
     }
 
@@ -107,7 +100,7 @@ private slots:
         editor.txtSigmaMax1->setText(QStringLiteral("270"));
         QTest::mouseClick(editor.cmdChange, Qt::LeftButton);
         QCOMPARE(messages, QStringList{QStringLiteral("Material changed.")});
-        QVERIFY(ReadAll(Folder(dir) / "MatList.csv")
+        QVERIFY(ReadBytes(Folder(dir) / "MatList.csv")
                     .find("Aluminum,6082-T6 HV=99,70.0000,0.33,270.0000\r\n") != std::string::npos);
     }
 
@@ -147,7 +140,7 @@ private slots:
         QCOMPARE(
             messages.front(),
             QStringLiteral("The material list file could not be read, so it is not overwritten."));
-        QCOMPARE(ReadAll(Folder(dir) / "MatList.csv"), big);
+        QCOMPARE(ReadBytes(Folder(dir) / "MatList.csv"), big);
     }
 
     // Any editor's line ends are read, so the first Add keeps every material and writes CR LF.
@@ -183,7 +176,7 @@ private slots:
         QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
         QCOMPARE(messages, QStringList{QString::fromUtf8(
                                LoadString(kStringMaterialFileNotRead + kLanguageOffsetDutch))});
-        QCOMPARE(ReadAll(Folder(dir) / "MatList.csv"), utf16);
+        QCOMPARE(ReadBytes(Folder(dir) / "MatList.csv"), utf16);
     }
 
     // Another program (or a second copy) writes the file while the editor is open: each command
@@ -275,15 +268,12 @@ private slots:
         const QPointer<FrmMat> alive(editor);
         editor->show();
         Fill(*editor, "Steel", "210", "235");
-        QString shown;
-        QTimer::singleShot(0, editor, [&shown, editor] {
-            if (const auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                shown = box->findChild<QLabel*>(QStringLiteral("lblMsgBox"))->text();
-            }
-            editor->close();
-        });
+        ModalResponder responder;
+        responder.onType<QDialog>([editor](QDialog&) { editor->close(); },
+                                  ModalResponder::Keep::Text);
         QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
-        QCOMPARE(shown, QStringLiteral("Error while saving material list."));
+        QTRY_COMPARE(responder.seen,
+                     QStringList{QStringLiteral("Error while saving material list.")});
         QTRY_VERIFY(alive.isNull());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "gui_test_registry.h"
 #include "window_logic/twips.h"
@@ -42,14 +41,14 @@ private slots:
 
     void okClosesIt() {
         bool clicked = false;
-        QTimer::singleShot(0, [&clicked] {
-            if (auto* box = qobject_cast<MyMsgbox*>(QApplication::activeModalWidget())) {
-                QTest::mouseClick(box->cmdOK, Qt::LeftButton);
-                clicked = true;
-            }
+        ModalResponder responder;
+        responder.onType<MyMsgbox>([&clicked](MyMsgbox& box) {
+            QTest::mouseClick(box.cmdOK, Qt::LeftButton);
+            clicked = true;
         });
         ShowMessage(QStringLiteral("Too many characters."));
         QVERIFY(clicked);
+        QCOMPARE(responder.takeMessages(), QStringList());
     }
 };
 

@@ -80,7 +80,7 @@ private slots:
             f.commands->exportPdf();
             QCOMPARE(answer.seen, QStringList{QStringLiteral("frmReportTitle")});
         }
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
         QCOMPARE(caption, QStringLiteral("Export the report as PDF"));
         QFile pdf(chosen + QStringLiteral(".pdf"));  // the extension is added
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -108,7 +108,7 @@ private slots:
             f.commands->exportPdf();
             shown = answer.date;
         }
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
         QCOMPARE(shown, today);
         QCOMPARE(QString::fromStdString(LoadTitleBlock(f.folder, &f.reporter).date), today);
         {
@@ -148,7 +148,7 @@ private slots:
         answer.typed = QString::fromStdString((f.folder / typed.toStdString()).string());
         answer.replace = replace;
         f.commands->exportPdf();
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
         QVERIFY2(answer.seen.size() == (replace ? 3 : 4), qPrintable(answer.seen.join(" | ")));
         QCOMPARE(answer.seen[1], QStringLiteral("dlgExportPdf"));
         QVERIFY2(answer.seen[2].contains(typed + QStringLiteral(".pdf")),
@@ -176,7 +176,7 @@ private slots:
         std::ofstream(caseFile) << CaseFileText(SmallCase(), {{}, '.'});
         QVERIFY(f.window->openCaseFile(QString::fromStdString(caseFile.string())));
         QCOMPARE(suggestion(), QString::fromStdString((f.folder / "bridge 7.v2.pdf").string()));
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
     }
 
     void cancelInTheTitleDialogWritesNothing() {
@@ -191,7 +191,7 @@ private slots:
             DialogAnswer answer(QStringLiteral("Not kept"), false);
             f.commands->exportPdf();
         }
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
         QVERIFY(!asked);
         QVERIFY(!std::filesystem::exists(f.folder / "never.pdf"));
         QVERIFY(LoadTitleBlock(f.folder, &f.reporter).isEmpty());
@@ -241,7 +241,7 @@ private slots:
             QCOMPARE(answer.seen, (QStringList{QStringLiteral("frmReportTitle"),
                                                QStringLiteral("frmPrintPreview")}));
         }
-        guard_ = std::make_unique<ModalGuard>();
+        guard_ = std::make_unique<ModalResponder>();
         QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
     }
 };

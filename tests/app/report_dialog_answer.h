@@ -1,59 +1,38 @@
 #pragma once
 
 // Answers the report commands' modal dialogs in the window tests.
-#include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
-#include <QStringList>
 #include <QTest>
-#include <QTimer>
 
+#include "modal_responder.h"
 #include "window_test_support.h"
 
 namespace karvela::testing {
 
-// Answers the next modal dialog: the title block dialog gets `project` typed and OK (or Cancel
-// when `accept` is false); remembers the names of the windows it saw.
-class DialogAnswer : public QObject {
+// The title block dialog gets `project` typed and OK (or Cancel when `accept` is false); a print
+// preview is counted and closed. `seen` holds the windows' names.
+class DialogAnswer : public ModalResponder {
 public:
-    DialogAnswer(QString project, bool accept = true)
-        : project_(std::move(project)), accept_(accept) {
-        connect(&timer_, &QTimer::timeout, this, &DialogAnswer::answer);
-        timer_.start(20);
-    }
-    QStringList seen;
-    int previewPages = -1;  // the pages a print preview showed
-    QString date;           // the title block dialog's date as it opened
-
-private:
-    void answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            return;
-        }
-        seen << modal->objectName();
-        if (modal->objectName() == QStringLiteral("frmReportTitle")) {
-            date = modal->findChild<QLineEdit*>(QStringLiteral("txtDate"))->text();
-            Retype(modal->findChild<QLineEdit*>(QStringLiteral("txtProject")), project_);
+    DialogAnswer(QString project, bool accept = true) {
+        onName(QStringLiteral("frmReportTitle"), [this, project, accept](QWidget& dialog) {
+            date = dialog.findChild<QLineEdit*>(QStringLiteral("txtDate"))->text();
+            Retype(dialog.findChild<QLineEdit*>(QStringLiteral("txtProject")), project);
             QTest::mouseClick(
-                modal->findChild<QPushButton*>(accept_ ? "cmdTitleOK" : "cmdTitleCancel"),
+                dialog.findChild<QPushButton*>(accept ? "cmdTitleOK" : "cmdTitleCancel"),
                 Qt::LeftButton);
-        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
-            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+        });
+        onType<QPrintPreviewDialog>([this](QPrintPreviewDialog& preview) {
+            if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) {
                 previewPages = widget->pageCount();
             }
-            preview->reject();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
-        }
+            preview.reject();
+        });
     }
-
-    QString project_;
-    bool accept_;
-    QTimer timer_;
+    int previewPages = -1;  // the pages a print preview showed
+    QString date;           // the title block dialog's date as it opened
 };
 
 }  // namespace karvela::testing

@@ -2,70 +2,31 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "app/frm_karvela.h"
 #include "errors/error_report.h"
+#include "modal_responder.h"
 
 namespace karvela::testing {
 
-// Closes any modal window that opens while a test runs and remembers its text, so a test that
-// opens an unexpected message fails on what it saw instead of hanging on it.
-class ModalGuard : public QObject {
-public:
-    ModalGuard() {
-        connect(&timer_, &QTimer::timeout, this, &ModalGuard::closeModal);
-        timer_.start(10);
-    }
-
-    // The texts of the windows closed since the last call.
-    QStringList takeMessages() { return std::exchange(messages_, {}); }
-
-private:
-    void closeModal() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            messages_ << box->text();
-        } else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblMsgBox"))) {
-            messages_ << label->text();
-        } else {
-            messages_ << modal->objectName();
-        }
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
-        } else {
-            modal->close();
-        }
-    }
-
-    QTimer timer_;
-    QStringList messages_;
-};
-
-// Base of the window test classes: every test runs under a fresh guard and fails when a message
-// it did not take was shown.
+// Base of the window test classes: every test runs under a fresh responder, the guard, and fails
+// when a window opened that no rule answered and the test did not take.
 class GuardedWindowTest : public QObject {
     Q_OBJECT
 
 protected:
-    std::unique_ptr<ModalGuard> guard_;
+    std::unique_ptr<ModalResponder> guard_;
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
+    void init() { guard_ = std::make_unique<ModalResponder>(); }
 
     void cleanup() {
         QCOMPARE(guard_->takeMessages(), QStringList());

@@ -14,12 +14,8 @@
 namespace karvela {
 namespace {
 
+using testing::ReadBytes;
 using testing::TemporaryFolder;
-
-std::string Bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST(CaseFileDisk, TheTextGoesToDiskAndBackByteForByte) {
     TemporaryFolder folder;
@@ -28,7 +24,7 @@ TEST(CaseFileDisk, TheTextGoesToDiskAndBackByteForByte) {
     const std::string text =
         "{\"window\": {\"material\": {\"name\": \"St\xC5\x82 \xE2\x82\xAC\"}}}\n";
     ASSERT_TRUE(WriteCaseFileBytes(path, text, nullptr));
-    EXPECT_EQ(Bytes(path), text);
+    EXPECT_EQ(ReadBytes(path), text);
     std::string read;
     EXPECT_EQ(ReadCaseFileBytes(path, read), CaseFileDiskRead::Read);
     EXPECT_EQ(read, text);
@@ -75,7 +71,7 @@ TEST(CaseFileDisk, AFailedSaveKeepsTheOldFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(written);
-    EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(ReadBytes(path), old);
 }
 
 }  // namespace

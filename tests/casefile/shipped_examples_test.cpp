@@ -11,17 +11,13 @@
 #include "casefile/case_file.h"
 #include "materials/material_file.h"
 #include "materials/material_list.h"
+#include "support/file_bytes.h"
 
 namespace karvela {
 namespace {
 
 const std::filesystem::path kExamplesFolder = KARVELA_EXAMPLES_DIR;
 const std::filesystem::path kShippedMaterialFolder = KARVELA_SHIPPED_MATERIAL_FOLDER;
-
-std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::filesystem::path> Examples() {
     std::vector<std::filesystem::path> paths;
@@ -45,7 +41,7 @@ TEST(ShippedExamples, OpenAgainstTheShippedMaterialListWithoutANote) {
     ASSERT_FALSE(examples.empty());
     for (const std::filesystem::path& path : examples) {
         SCOPED_TRACE(path.filename().string());
-        const CaseFileRead read = ReadCaseFile(FileBytes(path), context);
+        const CaseFileRead read = ReadCaseFile(testing::ReadBytes(path), context);
         ASSERT_TRUE(read.opened()) << read.detail;
         EXPECT_TRUE(read.notes.empty()) << "first note: " << read.notes.front().name;
 

@@ -14,15 +14,10 @@
 #include <sstream>
 #include <thread>
 
+#include "support/file_bytes.h"
+
 namespace karvela::testing {
 namespace {
-
-std::string ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Quotes for /bin/sh: the arguments come from the tests themselves.
 std::string ShellQuote(const std::string& text) {
@@ -78,9 +73,9 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (streams.stdoutPath.empty()) {
-        run.out = ReadWhole(outPath);
+        run.out = ReadBytes(outPath);
     }
-    run.err = ReadWhole(errPath);
+    run.err = ReadBytes(errPath);
     std::filesystem::remove_all(folder);
     return run;
 }
@@ -133,8 +128,8 @@ CliRun RunCliOnTerminal(const std::vector<std::string>& arguments) {
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     ::close(master);
-    run.out = ReadWhole(outPath);
-    run.err = ReadWhole(errPath);
+    run.out = ReadBytes(outPath);
+    run.err = ReadBytes(errPath);
     std::filesystem::remove_all(folder);
     return run;
 }

@@ -103,11 +103,6 @@ TEST(FileLocations, AnInstalledCopyIsRecognisedByItsLayout) {
     }
 }
 
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // An installed copy as the package lays it out, with the user's folders not made yet.
 struct Installation {
     TemporaryFolder scratch;
@@ -139,7 +134,8 @@ TEST(FileLocations, AnInstalledCopyMakesTheUserFoldersOwnerOnlyAndStartsFromTheS
         EXPECT_TRUE(fs::is_directory(folder)) << folder;
         EXPECT_EQ(ModeOf(folder), 0700u) << folder;
     }
-    EXPECT_EQ(ReadWhole(installation.locations.materialFolder / "MatList.csv"), "shipped\r\n");
+    EXPECT_EQ(testing::ReadBytes(installation.locations.materialFolder / "MatList.csv"),
+              "shipped\r\n");
 }
 
 TEST(FileLocations, TheUsersOwnMaterialListIsNeverReplaced) {
@@ -147,7 +143,7 @@ TEST(FileLocations, TheUsersOwnMaterialListIsNeverReplaced) {
     const fs::path own = installation.locations.materialFolder / "MatList.csv";
     MakeFile(own, "mine\r\n");
     PrepareUserFolders(installation.locations, "MatList.csv");
-    EXPECT_EQ(ReadWhole(own), "mine\r\n");
+    EXPECT_EQ(testing::ReadBytes(own), "mine\r\n");
 
     // A link the user left at the name, even one to nowhere, is not written through.
     fs::remove(own);

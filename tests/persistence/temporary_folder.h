@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "errors/error_report.h"
+#include "support/file_bytes.h"
 
 namespace karvela::testing {
 
@@ -52,12 +52,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-// Raw bytes, with no conversion, to check exactly what went to disk.
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
