@@ -37,6 +37,10 @@ CheckedCase ReadAutosizeCase(json caseObject, const ProfileFamily& family) {
     if (!caseObject.is_object()) {
         throw BadInput("case: must be an object");
     }
+    // The sizes are ranked by the classic calculation's check; a beam has no check to pass.
+    if (caseObject.contains("beam")) {
+        throw BadInput("beam: --autosize sizes a classic case, not a general beam");
+    }
     if (!caseObject.contains("check")) {
         throw BadInput("check: missing (--autosize needs the limits to size against)");
     }

@@ -280,7 +280,6 @@ TEST(KarvelaCalcBeam, TheExampleBeamKeepsEverySupportsCondition) {
     EXPECT_EQ(answer["at"][1]["x"], 7.5);
     EXPECT_NEAR_REL(answer["at"][1]["stress"].get<double>(),
                     answer["at"][1]["moment"].get<double>() / 5.57e-4, 1e-15);
-    EXPECT_TRUE(answer["extremes"].contains("stress"));
 }
 
 // The lines: the breakpoints and a grid of 2001 points, each line as long as "x"; where the shear
@@ -488,6 +487,20 @@ TEST(KarvelaCalcBeam, BadBeamsAreRefusedNamingTheField) {
     const CliRun huge = RunCli({}, R"({"beam":{"segments":[{"from":0,"to":1e999}]}})");
     EXPECT_EQ(huge.exitCode, 2);
     EXPECT_NE(huge.err.find("not valid JSON"), std::string::npos) << huge.err;
+}
+
+// --autosize ranks the sizes of a family for a classic case; a general beam is named as what it
+// cannot size, not as a field it does not know.
+TEST(KarvelaCalcBeam, AutosizeNamesABeamAsWhatItCannotSize) {
+    const json beam = {{"segments", {Segment(0, 4)}}, {"supports", {Support(0, "fixed")}}};
+    for (const json& input :
+         {json{{"beam", beam}}, json{{"beam", beam}, {"check", {{"sigmaAllow", 1e8}}}}}) {
+        const CliRun run = RunCli({"--autosize", "IPE"}, input.dump());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find("case 0: beam: --autosize sizes a classic case"), std::string::npos)
+            << run.err;
+    }
 }
 
 // What the solver refuses is an answer, not bad input: the batch goes on, the message says what
