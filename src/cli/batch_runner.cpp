@@ -314,6 +314,23 @@ void RunBatchAsRead(ReplayableSource& replayable, const BatchOptions& options, O
     sink.Flush();
 }
 
+// One chunk used over and over on a single thread: its buffers keep their size, so a long run
+// touches no fresh memory.
+class ChunkPool {
+public:
+    std::unique_ptr<Chunk> Take() {
+        if (!spare_) {
+            return std::make_unique<Chunk>();
+        }
+        spare_->Clear();
+        return std::move(spare_);
+    }
+    void Give(std::unique_ptr<Chunk> chunk) { spare_ = std::move(chunk); }
+
+private:
+    std::unique_ptr<Chunk> spare_;
+};
+
 // With its lines a case is about 130 KB of text: a few per chunk keep memory small; without
 // them many per chunk keep the threads' hand-over rare.
 std::size_t ChunkSize(const RunOptions& run) {
@@ -352,44 +369,22 @@ std::size_t SplitIntoChunks(ByteSource& source, const BatchOptions& options, std
 // are shared. Throws NotPlainBatch, with nothing written, when the input is not plainly such a
 // batch or fails its check: the input is then read as one JSON text, which words the fault.
 void RunPlainBatch(ReplayableSource& source, const BatchOptions& options, OutputSink& sink) {
-    const auto size = source.Size();
-    // Reading is a large part of the work for a batch without lines: a small one is read once.
-    std::atomic<bool> keeping = options.keepCases > 0 && (!size || *size <= kKeepFileBytes);
-    std::vector<std::vector<CheckedCase>> kept;
-    std::size_t keptCount = 0;
-    const auto keep = [&](std::vector<CheckedCase>& cases) {
-        if (!keeping) {
-            return;
-        }
-        if (keptCount + cases.size() > options.keepCases) {
-            keeping = false;
-            std::vector<std::vector<CheckedCase>>().swap(kept);
-            return;
-        }
-        keptCount += cases.size();
-        kept.push_back(std::move(cases));
-    };
-    const auto newChunk = [] { return std::make_unique<Chunk>(); };
-
-    // The check of the whole input, before anything is written.
+    // The check of the whole input, before anything is written. Nothing is kept: a plain case
+    // is read again for less than it costs to keep it (a checked case is a kilobyte of fresh
+    // memory), so this path reads the input twice whatever its size.
     std::size_t caseCount = 0;
     try {
         if (options.jobs <= 1) {
-            caseCount = SplitIntoChunks(source, options, kReadChunkSize, newChunk,
-                                        [&](std::unique_ptr<Chunk> chunk) {
-                                            ReadChunk(*chunk);
-                                            keep(chunk->cases);
-                                        });
+            ChunkPool pool;
+            caseCount = SplitIntoChunks(
+                source, options, kReadChunkSize, [&pool] { return pool.Take(); },
+                [&pool](std::unique_ptr<Chunk> chunk) {
+                    ReadChunk(*chunk);
+                    pool.Give(std::move(chunk));
+                });
         } else {
             OrderedWorkers workers(
-                options.jobs,
-                [&keeping](Chunk& chunk, ScanResults&) {
-                    ReadChunk(chunk);
-                    if (!keeping) {
-                        chunk.cases.clear();
-                    }
-                },
-                [&keep](Chunk& chunk) { keep(chunk.cases); });
+                options.jobs, [](Chunk& chunk, ScanResults&) { ReadChunk(chunk); }, [](Chunk&) {});
             caseCount = SplitIntoChunks(
                 source, options, kReadChunkSize, [&workers] { return workers.EmptyChunk(); },
                 [&workers](std::unique_ptr<Chunk> chunk) { workers.Submit(std::move(chunk)); });
@@ -399,33 +394,12 @@ void RunPlainBatch(ReplayableSource& source, const BatchOptions& options, Output
         throw NotPlainBatch{};
     }
 
-    // The cases again, in chunks of texts or of the cases kept.
+    // The cases again, now calculated.
     const std::size_t chunkSize = ChunkSize(options.run);
     const auto forEachChunk = [&](const std::function<std::unique_ptr<Chunk>()>& emptyChunk,
                                   const std::function<void(std::unique_ptr<Chunk>)>& onChunk) {
-        if (!keeping) {
-            source.Rewind();
-            return SplitIntoChunks(source, options, chunkSize, emptyChunk, onChunk);
-        }
-        std::size_t count = 0;
-        std::unique_ptr<Chunk> chunk = emptyChunk();
-        for (std::vector<CheckedCase>& cases : kept) {
-            for (CheckedCase& checked : cases) {
-                if (chunk->cases.empty()) {
-                    chunk->firstIndex = count;
-                }
-                chunk->cases.push_back(std::move(checked));
-                ++count;
-                if (chunk->cases.size() == chunkSize) {
-                    onChunk(std::exchange(chunk, emptyChunk()));
-                }
-            }
-            std::vector<CheckedCase>().swap(cases);
-        }
-        if (!chunk->cases.empty()) {
-            onChunk(std::move(chunk));
-        }
-        return count;
+        source.Rewind();
+        return SplitIntoChunks(source, options, chunkSize, emptyChunk, onChunk);
     };
 
     sink.Write("[");
@@ -433,10 +407,13 @@ void RunPlainBatch(ReplayableSource& source, const BatchOptions& options, Output
     try {
         if (options.jobs <= 1) {
             ScanResults workspace;
-            count = forEachChunk(newChunk, [&](std::unique_ptr<Chunk> chunk) {
-                CalculateChunk(*chunk, options.run, workspace);
-                sink.Write(chunk->text);
-            });
+            ChunkPool pool;
+            count = forEachChunk([&pool] { return pool.Take(); },
+                                 [&](std::unique_ptr<Chunk> chunk) {
+                                     CalculateChunk(*chunk, options.run, workspace);
+                                     sink.Write(chunk->text);
+                                     pool.Give(std::move(chunk));
+                                 });
         } else {
             OrderedWorkers workers(
                 options.jobs,

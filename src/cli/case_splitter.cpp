@@ -7,7 +7,7 @@
 namespace karvela::cli {
 namespace {
 
-constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
 
 // A case is a few hundred bytes. One far larger is left to the reader that streams it, so the
 // splitter never holds more than a few blocks.
