@@ -143,6 +143,7 @@ struct Node {
 struct Item {
     int element = 0;
     double t = 0.0;
+    double x = 0.0;  // the same place along the beam, as given
     double F = 0.0;  // N, downward
     double M = 0.0;  // N.m, counter-clockwise
 };
@@ -151,6 +152,7 @@ struct Item {
 struct Portion {
     int element = 0;
     double ta = 0.0, tb = 0.0, qa = 0.0, qb = 0.0;
+    double xa = 0.0, xb = 0.0;  // the ends along the beam, as given
 };
 
 struct Element {
@@ -482,6 +484,8 @@ Solution Solve(const Model& model) {
                 p.tb = b == e.x0 + e.l ? e.l : b - e.x0;
                 p.qa = IntensityAt(load, a);
                 p.qb = IntensityAt(load, b);
+                p.xa = a;
+                p.xb = b;
                 portions.push_back(p);
             }
             continue;
@@ -502,12 +506,13 @@ Solution Solve(const Model& model) {
             continue;
         }
         const int k = elementAt(x);
-        items.push_back({k, x - elements[k].x0, F, M});
+        items.push_back({k, x - elements[k].x0, x, F, M});
     }
     for (int k = 0; k < elementCount; ++k) {
         const Segment& s = model.segments[elements[k].segment];
         if (s.selfWeight != 0.0) {
-            portions.push_back({k, 0.0, elements[k].l, s.selfWeight, s.selfWeight});
+            portions.push_back({k, 0.0, elements[k].l, s.selfWeight, s.selfWeight, elements[k].x0,
+                                nodes[k + 1].x});
         }
     }
     auto byPlace = [](const auto& a, const auto& b) {
@@ -641,20 +646,22 @@ Solution Solve(const Model& model) {
         while (nextPortion < portions.size() && portions[nextPortion].element == k) {
             ++nextPortion;
         }
+        // Cuts at the places as given, so that a load's own x finds the piece it starts.
+        const double start = e.x0, end = nodes[k + 1].x;
         cuts.clear();
-        cuts.push_back(0.0);
+        cuts.push_back(start);
         for (std::size_t i = firstItem; i < nextItem; ++i) {
-            cuts.push_back(items[i].t);
+            cuts.push_back(items[i].x);
         }
         for (std::size_t i = firstPortion; i < nextPortion; ++i) {
-            cuts.push_back(portions[i].ta);
-            cuts.push_back(portions[i].tb);
+            cuts.push_back(portions[i].xa);
+            cuts.push_back(portions[i].xb);
         }
         std::sort(cuts.begin(), cuts.end());
         // Cuts within the tolerance of the one before, or of the element's end, are that one.
         std::size_t kept = 1;
         for (std::size_t c = 1; c < cuts.size(); ++c) {
-            if (cuts[c] - cuts[kept - 1] > tolerance && cuts[c] < e.l - tolerance) {
+            if (cuts[c] - cuts[kept - 1] > tolerance && cuts[c] < end - tolerance) {
                 cuts[kept++] = cuts[c];
             }
         }
@@ -663,10 +670,10 @@ Solution Solve(const Model& model) {
         const double inverseEI = 1.0 / e.EI;
         std::size_t item = firstItem;
         for (std::size_t c = 0; c < cuts.size(); ++c) {
-            const double t0 = cuts[c];
-            const double t1 = c + 1 < cuts.size() ? cuts[c + 1] : e.l;
+            const double x0 = cuts[c];
+            const double x1 = c + 1 < cuts.size() ? cuts[c + 1] : end;
             // Loads at this cut act before the piece that starts here.
-            while (item < nextItem && items[item].t < t1) {
+            while (item < nextItem && items[item].x < x1) {
                 at.V -= items[item].F;
                 at.M -= items[item].M;
                 ++item;
@@ -675,15 +682,15 @@ Solution Solve(const Model& model) {
             double qa = 0.0, qs = 0.0;
             for (std::size_t i = firstPortion; i < nextPortion; ++i) {
                 const Portion& p = portions[i];
-                if (p.ta <= t0 + tolerance && p.tb >= t1 - tolerance) {
+                if (p.xa <= x0 + tolerance && p.xb >= x1 - tolerance) {
                     const double slope = (p.qb - p.qa) / (p.tb - p.ta);
-                    qa += p.qa + slope * (t0 - p.ta);
+                    qa += p.qa + slope * ((x0 - start) - p.ta);
                     qs += slope;
                 }
             }
             Piece piece;
-            piece.from = e.x0 + t0;
-            piece.to = c + 1 < cuts.size() ? e.x0 + t1 : nodes[k + 1].x;
+            piece.from = x0;
+            piece.to = x1;
             piece.segment = e.segment;
             piece.EI = e.EI;
             piece.Zx = e.Zx;
@@ -698,7 +705,7 @@ Solution Solve(const Model& model) {
             piece.M = {at.M, at.V, -0.5 * qa, -qs / 6.0};
             piece.V = {at.V, -qa, -0.5 * qs};
             piece.q = {qa, qs};
-            at = piece.At(t1 - t0);
+            at = piece.At(x1 - x0);
             solution.pieces.push_back(piece);
         }
     }
@@ -792,6 +799,11 @@ Solution Solve(const Model& model) {
     }
     for (const Reaction& r : solution.reactions) {
         finite = finite && Finite(r.force) && Finite(r.moment);
+    }
+    // A stress M / Zx may overflow where the moment does not (a Zx near the smallest number).
+    const Extremes& e = solution.extremes;
+    for (const ExtremePair* pair : {&e.w, &e.theta, &e.M, &e.V, &e.stress}) {
+        finite = finite && Finite(pair->max.value) && Finite(pair->min.value);
     }
     if (!finite) {
         Solution refused;
