@@ -71,6 +71,20 @@ void ReadChunk(Chunk& chunk) {
     chunk.offsets.clear();
 }
 
+// Checks the chunk's texts as ReadChunk reads them, making no case that need not be made: a
+// plain case is only parsed. Throws BadInput.
+void CheckChunk(Chunk& chunk) {
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < chunk.inputEnds.size(); ++at) {
+        const std::string_view text =
+            std::string_view(chunk.input).substr(start, chunk.inputEnds[at] - start);
+        if (!IsPlainCase(text)) {
+            ReadCaseText(text, chunk.firstIndex + at, chunk.offsets[at]);
+        }
+        start = chunk.inputEnds[at];
+    }
+}
+
 void CalculateChunk(Chunk& chunk, const RunOptions& options, ScanResults& workspace) {
     ReadChunk(chunk);
     for (std::size_t at = 0; at < chunk.cases.size(); ++at) {
@@ -379,12 +393,12 @@ void RunPlainBatch(ReplayableSource& source, const BatchOptions& options, Output
             caseCount = SplitIntoChunks(
                 source, options, kReadChunkSize, [&pool] { return pool.Take(); },
                 [&pool](std::unique_ptr<Chunk> chunk) {
-                    ReadChunk(*chunk);
+                    CheckChunk(*chunk);
                     pool.Give(std::move(chunk));
                 });
         } else {
             OrderedWorkers workers(
-                options.jobs, [](Chunk& chunk, ScanResults&) { ReadChunk(chunk); }, [](Chunk&) {});
+                options.jobs, [](Chunk& chunk, ScanResults&) { CheckChunk(chunk); }, [](Chunk&) {});
             caseCount = SplitIntoChunks(
                 source, options, kReadChunkSize, [&workers] { return workers.EmptyChunk(); },
                 [&workers](std::unique_ptr<Chunk> chunk) { workers.Submit(std::move(chunk)); });

@@ -237,14 +237,22 @@ PlainLoad ReadLoad(Cursor& cursor) {
     return load;
 }
 
-LoadSlotInput SlotOf(const PlainLoad& load, Support support) {
+// The load case a load's code names for the support: nothing for an empty slot (code 0).
+const LoadCaseInfo* LoadCaseOf(const PlainLoad& load, Support support) {
+    if (load.code == 0) {
+        return nullptr;
+    }
+    const LoadCaseInfo* info =
+        load.code <= 9999 ? FindLoadCase(static_cast<int>(load.code)) : nullptr;
+    if (info == nullptr || info->support != support) {
+        throw GiveUp{};
+    }
+    return info;
+}
+
+LoadSlotInput SlotOf(const PlainLoad& load, const LoadCaseInfo* info) {
     LoadSlotInput input;
-    if (load.code != 0) {
-        const LoadCaseInfo* info =
-            load.code <= 9999 ? FindLoadCase(static_cast<int>(load.code)) : nullptr;
-        if (info == nullptr || info->support != support) {
-            throw GiveUp{};
-        }
+    if (info != nullptr) {
         input.code = info->code;
         input.ticked = true;
     }
@@ -291,7 +299,8 @@ CaseCheck ReadCheck(Cursor& cursor) {
     return check;
 }
 
-CheckedCase ReadCaseFields(Cursor& cursor) {
+// Reads a case's fields; fills `checked` when given, else only checks them.
+void ReadCaseFields(Cursor& cursor, CheckedCase* checked) {
     enum : unsigned { kSupport = 1, kE = 2, kIx = 4, kZx = 8, kL = 16, kY = 32, kLoads = 64 };
     enum : unsigned { kCheck = 128 };
     unsigned seen = 0;
@@ -299,7 +308,7 @@ CheckedCase ReadCaseFields(Cursor& cursor) {
     std::optional<Support> support;
     std::array<PlainLoad, kSlotCount> loads;
     std::size_t loadCount = 0;
-    CheckedCase checked;
+    std::optional<CaseCheck> check;
     cursor.Expect('{');
     if (cursor.Peek() == '}') {
         throw GiveUp{};
@@ -342,7 +351,7 @@ CheckedCase ReadCaseFields(Cursor& cursor) {
             } while (cursor.More(']'));
         } else if (key == "check") {
             Once(seen, kCheck);
-            checked.check = ReadCheck(cursor);
+            check = ReadCheck(cursor);
         } else {
             throw GiveUp{};
         }
@@ -352,7 +361,15 @@ CheckedCase ReadCaseFields(Cursor& cursor) {
         throw GiveUp{};
     }
 
-    BeamCase& input = checked.input;
+    std::array<const LoadCaseInfo*, kSlotCount> infos{};
+    for (std::size_t slot = 0; slot < loadCount; ++slot) {
+        infos[slot] = LoadCaseOf(loads[slot], *support);
+    }
+    if (checked == nullptr) {
+        return;
+    }
+    checked->check = check;
+    BeamCase& input = checked->input;
     input.baseUnits = true;
     input.support = *support;
     input.material.youngsModulus = NumberText(E);
@@ -361,27 +378,35 @@ CheckedCase ReadCaseFields(Cursor& cursor) {
     input.section.zxFixed = NumberText(Zx);
     input.length = NumberText(L);
     input.position = NumberText(Y);
-
     for (std::size_t slot = 0; slot < loadCount; ++slot) {
-        input.loads[slot] = SlotOf(loads[slot], *support);
+        input.loads[slot] = SlotOf(loads[slot], infos[slot]);
     }
-    return checked;
+}
+
+// Reads the whole text as one case; false when it is given up.
+bool ReadWhole(std::string_view text, CheckedCase* checked) {
+    try {
+        Cursor cursor(text);
+        ReadCaseFields(cursor, checked);
+        cursor.SkipBlanks();
+        return cursor.AtEnd();
+    } catch (const GiveUp&) {
+        return false;
+    }
 }
 
 }  // namespace
 
 std::optional<CheckedCase> ReadPlainCase(std::string_view text) {
-    try {
-        Cursor cursor(text);
-        CheckedCase checked = ReadCaseFields(cursor);
-        cursor.SkipBlanks();
-        if (!cursor.AtEnd()) {
-            return std::nullopt;
-        }
-        return checked;
-    } catch (const GiveUp&) {
+    CheckedCase checked;
+    if (!ReadWhole(text, &checked)) {
         return std::nullopt;
     }
+    return checked;
+}
+
+bool IsPlainCase(std::string_view text) {
+    return ReadWhole(text, nullptr);
 }
 
 }  // namespace karvela::cli

@@ -15,4 +15,8 @@ namespace karvela::cli {
 // gives is what ReadCaseText gives for the same text, field for field, number for number.
 std::optional<CheckedCase> ReadPlainCase(std::string_view text);
 
+// Whether ReadPlainCase reads the text, found without making the case: for a check that only
+// needs to know the text is a good case.
+bool IsPlainCase(std::string_view text);
+
 }  // namespace karvela::cli

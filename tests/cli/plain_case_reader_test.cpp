@@ -85,6 +85,7 @@ TEST(PlainCaseReader, NumbersReadAsTheJsonParserReadsThem) {
         const std::string text = CaseWithLength(row.number);
         const std::optional<CheckedCase> plain = ReadPlainCase(text);
         EXPECT_EQ(plain.has_value(), row.taken) << text;
+        EXPECT_EQ(IsPlainCase(text), row.taken) << text;
         if (plain) {
             const std::optional<CheckedCase> full = FullRead(text);
             ASSERT_TRUE(full.has_value()) << text;
@@ -142,6 +143,7 @@ TEST(PlainCaseReader, LeavesEveryOtherFormToTheFullReader) {
         const std::string text = row.text;
         const std::optional<CheckedCase> plain = ReadPlainCase(text);
         EXPECT_EQ(plain.has_value(), row.taken) << text;
+        EXPECT_EQ(IsPlainCase(text), row.taken) << text;
         const std::optional<CheckedCase> full = FullRead(text);
         if (plain) {
             ASSERT_TRUE(full.has_value()) << text;
@@ -225,6 +227,7 @@ TEST(PlainCaseReader, RandomCasesReadAsTheFullReaderReadsThem) {
 
         const std::optional<CheckedCase> plain = ReadPlainCase(text);
         const std::optional<CheckedCase> full = FullRead(text);
+        EXPECT_EQ(IsPlainCase(text), plain.has_value()) << text;
         if (plain) {
             ++taken;
             ASSERT_TRUE(full.has_value()) << text;
