@@ -99,6 +99,19 @@ bool SectionModulusChangesAt(const beam::Model& model, double x) {
     return false;
 }
 
+// Whether the slope may jump at x: only a hinge lets the beam kink.
+bool SlopeJumpsAt(const beam::Model& model, const beam::PointValues& at) {
+    if (at.left.theta == at.right.theta) {
+        return false;
+    }
+    for (const beam::Hinge& hinge : model.hinges) {
+        if (hinge.x == at.x) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AppendValuesAt(AnswerText& text, const beam::Model& model, const beam::PointValues& at) {
     text.Raw("{\"x\":");
     text.Number(at.x);
@@ -111,7 +124,8 @@ void AppendValuesAt(AnswerText& text, const beam::Model& model, const beam::Poin
     }
     const bool stressJumps =
         at.hasStress && (at.momentJumps || SectionModulusChangesAt(model, at.x));
-    if (at.momentJumps || at.shearJumps || stressJumps) {
+    const bool slopeJumps = SlopeJumpsAt(model, at);
+    if (slopeJumps || at.momentJumps || at.shearJumps || stressJumps) {
         text.Raw(",\"left\":{");
         bool first = true;
         const auto leftField = [&](std::string_view name, double value) {
@@ -120,6 +134,9 @@ void AppendValuesAt(AnswerText& text, const beam::Model& model, const beam::Poin
             text.Name(name);
             text.Number(value);
         };
+        if (slopeJumps) {
+            leftField("slope", at.left.theta);
+        }
         if (at.momentJumps) {
             leftField("moment", at.left.M);
         }
@@ -164,7 +181,7 @@ void AppendLines(AnswerText& text, const beam::Model& model, const beam::Solutio
     for (const double position : beam::PlotPositions(solution, kBeamLineGridPoints)) {
         const beam::PointValues at = beam::ValuesAt(solution, position);
         const bool stressJumps = stress && SectionModulusChangesAt(model, position);
-        if (at.momentJumps || at.shearJumps || stressJumps) {
+        if (at.momentJumps || at.shearJumps || stressJumps || SlopeJumpsAt(model, at)) {
             add(position, at.left, at.stressLeft);
         }
         add(position, at.right, at.stressRight);

@@ -19,9 +19,10 @@ inline constexpr int kBeamLineGridPoints = 2001;
 //    "residual": {"force", "moment"}                 equilibrium, N and N.m about x = 0
 //    "at": [{"x", "deflection", "slope", "moment", "shear"[, "stress"][, "left": {...}]}, ...]}
 // "at" gives the values just right of x (a load there counts as passed; at the far end those
-// inside the beam) and, where moment, shear or stress jump, "left" with their values just left.
+// inside the beam) and, where the slope (at a hinge), moment, shear or stress jump, "left" with
+// their values just left.
 // With `lines`: "x", "deflection", "slope", "moment", "shear" (and "stress" when every segment
-// gives Zx) at the breakpoints and kBeamLineGridPoints even points; where a value jumps its
+// gives Zx) at the breakpoints and kBeamLineGridPoints even points; where a value jumps, its
 // position comes twice, the left value first.
 // A beam the solver refuses answers {"ok": false, "message": ..., "reason": ...}; so does one
 // whose results pass the range of a double.

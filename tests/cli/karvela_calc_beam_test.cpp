@@ -194,6 +194,15 @@ TEST(KarvelaCalcBeam, AHingedBeamPassesItsShearAndNoMoment) {
     EXPECT_NEAR(answer["at"][0]["moment"].get<double>(), 0.0, 1e-9 * P * a);
     EXPECT_NEAR_REL(answer["at"][0]["deflection"].get<double>(), (P / 2) * a * a * a / (3 * kEI),
                     kTight);
+    // The beam kinks at the hinge, so "at" gives the slope on both sides: just left of it the
+    // cantilever tip's, (P/2) a^2 / 2EI (Roark's Table 8.1, case 1a), clockwise as the tip goes
+    // down (negative); just right of it another.
+    const json& hinge = answer["at"][0];
+    ASSERT_TRUE(hinge.contains("left")) << hinge;
+    ASSERT_TRUE(hinge["left"].contains("slope")) << hinge;
+    EXPECT_NEAR_REL(hinge["left"]["slope"].get<double>(), -(P / 2) * a * a / (2 * kEI), kTight);
+    EXPECT_GT(std::fabs(hinge["slope"].get<double>() - hinge["left"]["slope"].get<double>()),
+              1e-6 * std::fabs(hinge["left"]["slope"].get<double>()));
 }
 
 // A cantilever stepped at a, EI1 inside and EI2 outside, P at the tip. The unit-load method
