@@ -65,12 +65,12 @@ void ButtonsPanel::loadPictures() {
 }
 
 void ButtonsPanel::showTexts(int languageOffset) {
-    chkSaveSettings->setText(UiText(kStringSave + languageOffset));
-    cmdCopyClipboard->setToolTip(UiText(kStringCopyToClipboard + languageOffset));
-    cmdHelp->setToolTip(UiText(kStringShowHelp + languageOffset));
-    cmdExit->setToolTip(UiText(kStringExit + languageOffset));
-    cmdShowEline->setToolTip(UiText(kStringShowElasticLine + languageOffset));
-    cmdShowDiagrams->setToolTip(UiText(kStringShowDiagrams + languageOffset));
+    chkSaveSettings->setText(UiText(kStringSave, languageOffset));
+    cmdCopyClipboard->setToolTip(UiText(kStringCopyToClipboard, languageOffset));
+    cmdHelp->setToolTip(UiText(kStringShowHelp, languageOffset));
+    cmdExit->setToolTip(UiText(kStringExit, languageOffset));
+    cmdShowEline->setToolTip(UiText(kStringShowElasticLine, languageOffset));
+    cmdShowDiagrams->setToolTip(UiText(kStringShowDiagrams, languageOffset));
     // The buttons show pictures only: a screen reader says what the tooltip says.
     for (QPushButton* button :
          {cmdShowEline, cmdShowDiagrams, cmdCopyClipboard, cmdHelp, cmdExit}) {

@@ -112,14 +112,14 @@ void CheckPanel::connectControls() {
 }
 
 void CheckPanel::showTexts(int languageOffset) {
-    setTitle(UiText(kStringCheck + languageOffset));
-    lblCheckStress_->setText(UiText(kStringCheckStress + languageOffset));
-    chkSelfWeight_->setText(UiText(kStringSelfWeight + languageOffset));
-    selfWeightTip_ = UiText(kStringSelfWeightTip + languageOffset);
+    setTitle(UiText(kStringCheck, languageOffset));
+    lblCheckStress_->setText(UiText(kStringCheckStress, languageOffset));
+    chkSelfWeight_->setText(UiText(kStringSelfWeight, languageOffset));
+    selfWeightTip_ = UiText(kStringSelfWeightTip, languageOffset);
     chkSelfWeight_->setToolTip(selfWeightTip_);
-    cmdLightestProfile_->setText(UiText(kStringLightestProfile + languageOffset));
-    cmdLightestProfile_->setToolTip(UiText(kStringLightestProfileTip + languageOffset));
-    const QString limitTip = UiText(kStringDeflectionLimitTip + languageOffset);
+    cmdLightestProfile_->setText(UiText(kStringLightestProfile, languageOffset));
+    cmdLightestProfile_->setToolTip(UiText(kStringLightestProfileTip, languageOffset));
+    const QString limitTip = UiText(kStringDeflectionLimitTip, languageOffset);
     cboDeflectionLimit_->setToolTip(limitTip);
     lblDeflectionLimit_->setToolTip(limitTip);
 }

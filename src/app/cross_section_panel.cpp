@@ -418,14 +418,14 @@ void CrossSectionPanel::placePowerLabels() {
 
 void CrossSectionPanel::showTexts(int languageOffset) {
     const int offset = languageOffset;
-    setTitle(UiText(kStringBeamCrossSection + offset));
-    lblSelectProfile->setText(UiText(kStringSelectProfile + offset));
-    lblSelectCrossSection->setText(UiText(kStringSelectCrossSection + offset));
-    lblFixedCrossProperties->setText(UiText(kStringEnterIxAndFibre + offset));
-    optFixed->setText(UiText(kStringValueIx + offset));
-    optStandardProf->setText(UiText(kStringStandardProfileOption + offset));
-    optUserCross->setText(UiText(kStringUserDefinedOption + offset));
-    const QString neutral = UiText(kStringNeutralAxisDistance + offset);
+    setTitle(UiText(kStringBeamCrossSection, offset));
+    lblSelectProfile->setText(UiText(kStringSelectProfile, offset));
+    lblSelectCrossSection->setText(UiText(kStringSelectCrossSection, offset));
+    lblFixedCrossProperties->setText(UiText(kStringEnterIxAndFibre, offset));
+    optFixed->setText(UiText(kStringValueIx, offset));
+    optStandardProf->setText(UiText(kStringStandardProfileOption, offset));
+    optUserCross->setText(UiText(kStringUserDefinedOption, offset));
+    const QString neutral = UiText(kStringNeutralAxisDistance, offset);
     txteFixed->setToolTip(neutral);
     lblNeutralLine->setToolTip(neutral);
     languageOffset_ = offset;

@@ -217,11 +217,11 @@ private:
         painter_.setPen(kText);
         const int offset = picture_.languageOffset;
         const QString drawn =
-            UiText((picture_.downward ? kStringDrawnDownward : kStringDrawnUpward) + offset);
+            UiText(picture_.downward ? kStringDrawnDownward : kStringDrawnUpward, offset);
         const QRectF first(4.0, bands_.legendY - lineHeight_ * 0.85, size_.width() - 8.0,
                            lineHeight_);
         painter_.drawText(first, Qt::AlignLeft | Qt::AlignVCenter,
-                          UiText(kStringDiagramSigns + offset));
+                          UiText(kStringDiagramSigns, offset));
         painter_.drawText(first.translated(0.0, lineHeight_), Qt::AlignLeft | Qt::AlignVCenter,
                           drawn);
         painter_.restore();
@@ -271,7 +271,7 @@ private:
         painter_.setPen(kLineColours[i]);
         painter_.drawText(
             QPointF(plot.left(), bands_.captionY[static_cast<std::size_t>(i)]),
-            QStringLiteral("%1 [%2]").arg(UiText(kCaptionIds[i] + picture_.languageOffset),
+            QStringLiteral("%1 [%2]").arg(UiText(kCaptionIds[i], picture_.languageOffset),
                                           ToQString(shown_.Text(quantity))));
         painter_.setFont(font_);
 
@@ -348,7 +348,7 @@ private:
             // fit side by side in the smallest window.
             const QString text =
                 QStringLiteral("%1 %2 %3")
-                    .arg(UiText(kStringReportOverhangTip + picture_.languageOffset),
+                    .arg(UiText(kStringReportOverhangTip, picture_.languageOffset),
                          Number(shown_.Shown(DiagramQuantity::Deflection, tip.deflection),
                                 shown_.Shown(DiagramQuantity::Deflection, scale),
                                 picture_.decimalSeparator),
@@ -419,7 +419,7 @@ private:
         bold.setBold(true);
         painter_.setFont(bold);
         painter_.setPen(kText);
-        const QString caption = UiText(kStringDiagramSketch + picture_.languageOffset);
+        const QString caption = UiText(kStringDiagramSketch, picture_.languageOffset);
         painter_.drawText(QPointF(bands_.left, band.top + lineHeight_ * 0.85), caption);
         const double captionEnd = bands_.left + QFontMetricsF(bold).horizontalAdvance(caption);
         painter_.setFont(font_);
@@ -599,7 +599,7 @@ private:
                     text += QLatin1Char(' ') + ToQString(shown_.distributedText);
                     if (load.selfWeight) {
                         PlaceSelfWeight(
-                            UiText(kStringDiagramSelfWeight + picture_.languageOffset).arg(text),
+                            UiText(kStringDiagramSelfWeight, picture_.languageOffset).arg(text),
                             captionEnd, colour);
                     } else {
                         Queue(AboveLoad(x1, x2), text, colour);
@@ -793,7 +793,7 @@ void PaintDiagrams(QPainter& painter, QSizeF size, const QFont& font,
     if (picture.model == nullptr || !picture.model->valid) {
         painter.setPen(kText);
         painter.drawText(QRectF(QPointF(0.0, 0.0), size), Qt::AlignCenter,
-                         UiText(kStringNoDiagrams + picture.languageOffset));
+                         UiText(kStringNoDiagrams, picture.languageOffset));
     } else {
         DiagramsDrawing(painter, size, font, picture).Draw();
     }

@@ -279,12 +279,12 @@ void FrmDiagrams::SetLanguage(int languageOffset) {
 
 void FrmDiagrams::showTexts() {
     const int offset = context_.languageOffset;
-    setWindowTitle(UiText(kStringDiagramsCaption + offset));
-    cmdCopyDiagrams->setText(UiText(kStringCopyDiagrams + offset));
-    cmdSaveDiagrams->setText(UiText(kStringSaveDiagrams + offset));
-    cmdSaveLines->setText(UiText(kStringSaveLines + offset));
-    chkDownward->setText(UiText(kStringDrawDownward + offset));
-    picDiagrams->setAccessibleName(UiText(kStringDiagramsDescription + offset));
+    setWindowTitle(UiText(kStringDiagramsCaption, offset));
+    cmdCopyDiagrams->setText(UiText(kStringCopyDiagrams, offset));
+    cmdSaveDiagrams->setText(UiText(kStringSaveDiagrams, offset));
+    cmdSaveLines->setText(UiText(kStringSaveLines, offset));
+    chkDownward->setText(UiText(kStringDrawDownward, offset));
+    picDiagrams->setAccessibleName(UiText(kStringDiagramsDescription, offset));
     DiagramsPicture picture = picDiagrams->picture();
     picture.languageOffset = offset;
     picture.decimalSeparator = context_.decimalSeparator;
@@ -300,12 +300,12 @@ void FrmDiagrams::showProbe() {
     const std::optional<double> x = picDiagrams->probeX();
     const std::optional<ProbeValues> probe = x ? ProbeAt(model_, *x) : std::nullopt;
     if (!probe) {
-        lblProbe->setText(UiText(kStringProbeHint + context_.languageOffset));
+        lblProbe->setText(UiText(kStringProbeHint, context_.languageOffset));
         return;
     }
     QString text = ToQString(ProbeReadout(model_, *probe, units_, context_.decimalSeparator));
     if (picDiagrams->pinned()) {
-        text += QStringLiteral("   ") + UiText(kStringProbePinned + context_.languageOffset);
+        text += QStringLiteral("   ") + UiText(kStringProbePinned, context_.languageOffset);
     }
     lblProbe->setText(text);
 }
@@ -393,9 +393,9 @@ bool FrmDiagrams::SaveLines(const std::filesystem::path& path) {
 
 void FrmDiagrams::savePictureClicked() {
     const int offset = context_.languageOffset;
-    QString name = chooseFile_(UiText(kStringSaveDiagrams + offset).remove(QLatin1Char('&')),
-                               UiText(kStringPngFilter + offset) + QStringLiteral(";;") +
-                                   UiText(kStringSvgFilter + offset));
+    QString name = chooseFile_(
+        UiText(kStringSaveDiagrams, offset).remove(QLatin1Char('&')),
+        UiText(kStringPngFilter, offset) + QStringLiteral(";;") + UiText(kStringSvgFilter, offset));
     if (name.isEmpty()) {
         return;
     }
@@ -408,8 +408,8 @@ void FrmDiagrams::savePictureClicked() {
 
 void FrmDiagrams::saveLinesClicked() {
     const int offset = context_.languageOffset;
-    QString name = chooseFile_(UiText(kStringSaveLines + offset).remove(QLatin1Char('&')),
-                               UiText(kStringCsvFilter + offset));
+    QString name = chooseFile_(UiText(kStringSaveLines, offset).remove(QLatin1Char('&')),
+                               UiText(kStringCsvFilter, offset));
     if (name.isEmpty()) {
         return;
     }
@@ -420,7 +420,7 @@ void FrmDiagrams::saveLinesClicked() {
 }
 
 void FrmDiagrams::reportNotWritten(const std::filesystem::path& path) {
-    ShowMessage(UiText(kStringFileNotWritten + context_.languageOffset) + QLatin1Char(' ') +
+    ShowMessage(UiText(kStringFileNotWritten, context_.languageOffset) + QLatin1Char(' ') +
                     QString::fromStdString(path.string()),
                 this);
 }

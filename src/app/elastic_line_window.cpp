@@ -110,11 +110,11 @@ FrmElasticLine::FrmElasticLine(int languageOffset, QWidget* parent)
 }
 
 void FrmElasticLine::SetLanguage(int languageOffset) {
-    setWindowTitle(QString::fromUtf8(LoadString(kStringElasticLineCaption + languageOffset)));
+    setWindowTitle(QString::fromUtf8(LoadString(kStringElasticLineCaption, languageOffset)));
     // The plot is a picture: a screen reader needs words for it.
     picElasticLine->setAccessibleName(windowTitle());
     picElasticLine->setAccessibleDescription(
-        QString::fromUtf8(LoadString(kStringElasticLineDescription + languageOffset)));
+        QString::fromUtf8(LoadString(kStringElasticLineDescription, languageOffset)));
 }
 
 void FrmElasticLine::ClearElasticLine() {

@@ -55,11 +55,11 @@ void FooterPanel::loadPictures() {
 }
 
 void FooterPanel::showTexts(int languageOffset) {
-    picWWW->setToolTip(UiText(kStringVisitWebsite + languageOffset));
-    picMail->setToolTip(UiText(kStringSendEmail + languageOffset));
+    picWWW->setToolTip(UiText(kStringVisitWebsite, languageOffset));
+    picMail->setToolTip(UiText(kStringSendEmail, languageOffset));
     picWWW->setAccessibleName(picWWW->toolTip());
     picMail->setAccessibleName(picMail->toolTip());
-    lblQuendal->setToolTip(UiText(kStringAbout + languageOffset));
+    lblQuendal->setToolTip(UiText(kStringAbout, languageOffset));
 }
 
 bool FooterPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -180,7 +180,7 @@ void FrmKarvela::FillListBoxes() {
 
 void FrmKarvela::showTexts() {
     const int offset = languageOffset_;
-    supportType_->showCaption(UiText(kStringSupportType + offset));
+    supportType_->showCaption(UiText(kStringSupportType, offset));
     supportType_->describe(offset);
     crossSection_->showTexts(offset);
     material_->showTexts(offset);
@@ -337,7 +337,7 @@ void FrmKarvela::supportTypeChosen(Support support) {
     loads_->SetLoadSection(support);
     ChangeSupportType(state_, support, readAllEntries(), entryUnits());
     ClearResults();
-    resultsPanel_->showNoResults(UiText(kStringNoLoadCase + languageOffset_));
+    resultsPanel_->showNoResults(UiText(kStringNoLoadCase, languageOffset_));
 }
 
 void FrmKarvela::lengthChanged(TypedNumber typed) {
@@ -387,7 +387,7 @@ void FrmKarvela::loadToggled(int slot, bool ticked) {
     if (RecalculationDue(state_)) {
         DoCalculations();
     } else {
-        resultsPanel_->showNoResults(UiText(kStringNoLoadCase + languageOffset_));
+        resultsPanel_->showNoResults(UiText(kStringNoLoadCase, languageOffset_));
     }
 }
 
@@ -459,7 +459,7 @@ std::optional<QString> FrmKarvela::unusableInput() const {
     if (texts.empty()) {
         return std::nullopt;
     }
-    return UiText(kStringNumberTooLarge + languageOffset_).arg(texts.front());
+    return UiText(kStringNumberTooLarge, languageOffset_).arg(texts.front());
 }
 
 void FrmKarvela::ClearResults() {

@@ -114,9 +114,9 @@ std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path, QStrin
     const CaseFileDiskRead disk = ReadCaseFileBytes(PathOf(path), bytes);
     const auto refuse = [this, &path, refusal](const QString& reason) {
         if (refusal != nullptr) {
-            *refusal = UiText(kStringCaseFileNotOpened + languageOffset_).arg(path, reason);
+            *refusal = UiText(kStringCaseFileNotOpened, languageOffset_).arg(path, reason);
         } else {
-            showMessage(UiText(kStringCaseNotOpened + languageOffset_)
+            showMessage(UiText(kStringCaseNotOpened, languageOffset_)
                             .arg(QFileInfo(path).fileName(), reason));
         }
         return std::nullopt;
@@ -128,14 +128,14 @@ std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path, QStrin
             if (refusal == nullptr && std::find(recentCases_.begin(), recentCases_.end(),
                                                 path.toStdString()) != recentCases_.end()) {
                 forgetRecentCase(path);
-                showMessage(UiText(kStringCaseFileGone + languageOffset_).arg(path));
+                showMessage(UiText(kStringCaseFileGone, languageOffset_).arg(path));
                 return std::nullopt;
             }
-            return refuse(UiText(kStringCaseFileUnreadable + languageOffset_));
+            return refuse(UiText(kStringCaseFileUnreadable, languageOffset_));
         case CaseFileDiskRead::TooLarge:
-            return refuse(UiText(kStringCaseFileTooLarge + languageOffset_));
+            return refuse(UiText(kStringCaseFileTooLarge, languageOffset_));
         case CaseFileDiskRead::Unreadable:
-            return refuse(UiText(kStringCaseFileUnreadable + languageOffset_));
+            return refuse(UiText(kStringCaseFileUnreadable, languageOffset_));
     }
     CaseFileRead read = ReadCaseFile(bytes, caseFileContext());
     const int offset = languageOffset_;
@@ -143,22 +143,21 @@ std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path, QStrin
         case CaseFileRefusal::None:
             return read;
         case CaseFileRefusal::Empty:
-            return refuse(UiText(kStringCaseFileEmpty + offset));
+            return refuse(UiText(kStringCaseFileEmpty, offset));
         case CaseFileRefusal::NotJson:
-            return refuse(UiText(kStringCaseFileNotJson + offset));
+            return refuse(UiText(kStringCaseFileNotJson, offset));
         case CaseFileRefusal::Truncated:
-            return refuse(UiText(kStringCaseFileTruncated + offset));
+            return refuse(UiText(kStringCaseFileTruncated, offset));
         case CaseFileRefusal::NotACase:
-            return refuse(UiText(kStringCaseFileForeign + offset));
+            return refuse(UiText(kStringCaseFileForeign, offset));
         case CaseFileRefusal::Newer:
-            return refuse(UiText(kStringCaseFileNewer + offset)
+            return refuse(UiText(kStringCaseFileNewer, offset)
                               .arg(QString::fromStdString(read.detail))
                               .arg(cli::kCaseFileFormat));
         case CaseFileRefusal::BadField:
             break;
     }
-    return refuse(
-        UiText(kStringCaseFileBadField + offset).arg(QString::fromStdString(read.detail)));
+    return refuse(UiText(kStringCaseFileBadField, offset).arg(QString::fromStdString(read.detail)));
 }
 
 void FrmKarvela::showOpenedCase(const QString& path, const CaseFileRead& read) {
@@ -174,7 +173,7 @@ void FrmKarvela::showOpenedCase(const QString& path, const CaseFileRead& read) {
     for (const CaseFileNote& note : read.notes) {
         const int id = note.kind == CaseFileNoteKind::MissingMaterial ? kStringCaseMaterialMissing
                                                                       : kStringCaseProfileMissing;
-        showMessage(UiText(id + languageOffset_).arg(QString::fromStdString(note.name)));
+        showMessage(UiText(id, languageOffset_).arg(QString::fromStdString(note.name)));
     }
 }
 
@@ -211,24 +210,24 @@ QString FrmKarvela::chooseCaseFile(bool saving) {
     if (saving) {
         SaveFileRequest request;
         request.objectName = QStringLiteral("dlgSaveCase");
-        request.caption = UiText(kStringSaveCaseCaption + languageOffset_);
-        request.filter = UiText(kStringCaseFileFilter + languageOffset_);
+        request.caption = UiText(kStringSaveCaseCaption, languageOffset_);
+        request.filter = UiText(kStringCaseFileFilter, languageOffset_);
         request.suffix = QLatin1String(kCaseSuffix + 1);
         request.languageOffset = languageOffset_;
         if (caseFilePath_.isEmpty()) {
             request.name =
-                UiText(kStringUntitledCaseName + languageOffset_) + QLatin1String(kCaseSuffix);
+                UiText(kStringUntitledCaseName, languageOffset_) + QLatin1String(kCaseSuffix);
         } else {
             request.folder = QFileInfo(caseFilePath_).absolutePath();
             request.name = QFileInfo(caseFilePath_).fileName();
         }
         return AskSaveFileName(this, request);
     }
-    QFileDialog dialog(this, UiText(kStringOpenCaseCaption + languageOffset_));
+    QFileDialog dialog(this, UiText(kStringOpenCaseCaption, languageOffset_));
     dialog.setObjectName(QStringLiteral("dlgOpenCase"));
     // Qt's own dialog on every platform, so the window's tests can answer it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(UiText(kStringCaseFileFilter + languageOffset_));
+    dialog.setNameFilter(UiText(kStringCaseFileFilter, languageOffset_));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!caseFilePath_.isEmpty()) {
@@ -269,7 +268,7 @@ bool FrmKarvela::writeCaseFile(const QString& path) {
     const BeamCase input = beamCase();
     if (!WriteCaseFileBytes(PathOf(path), CaseFileText(input, caseFileContext()),
                             environment_.reporter)) {
-        showMessage(UiText(kStringCaseNotSaved + languageOffset_).arg(path));
+        showMessage(UiText(kStringCaseNotSaved, languageOffset_).arg(path));
         return false;
     }
     caseFilePath_ = QFileInfo(path).absoluteFilePath();
@@ -301,18 +300,18 @@ bool FrmKarvela::askSaveChanges() {
     const int offset = languageOffset_;
     const QString question =
         caseFilePath_.isEmpty()
-            ? UiText(kStringSaveTypedInputsQuestion + offset)
-            : UiText(kStringSaveChangesQuestion + offset).arg(QFileInfo(caseFilePath_).fileName());
+            ? UiText(kStringSaveTypedInputsQuestion, offset)
+            : UiText(kStringSaveChangesQuestion, offset).arg(QFileInfo(caseFilePath_).fileName());
     QMessageBox box(QMessageBox::Question, QStringLiteral("Karvela"), question,
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("msgSaveChanges"));
-    QPushButton* save = box.addButton(UiText(kStringSaveButton + offset), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(UiText(kStringSaveButton, offset), QMessageBox::AcceptRole);
     save->setObjectName(QStringLiteral("cmdCaseSave"));
     QPushButton* discard =
-        box.addButton(UiText(kStringDiscardButton + offset), QMessageBox::DestructiveRole);
+        box.addButton(UiText(kStringDiscardButton, offset), QMessageBox::DestructiveRole);
     discard->setObjectName(QStringLiteral("cmdCaseDiscard"));
     QPushButton* cancel =
-        box.addButton(UiText(kStringCancelButton + offset), QMessageBox::RejectRole);
+        box.addButton(UiText(kStringCancelButton, offset), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCaseCancel"));
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
@@ -340,7 +339,7 @@ void FrmKarvela::forgetRecentCase(const QString& path) {
 void FrmKarvela::showRecentCases() {
     mnuFileRecent_->clear();
     if (recentCases_.empty()) {
-        QAction* none = mnuFileRecent_->addAction(UiText(kStringNoRecentCases + languageOffset_));
+        QAction* none = mnuFileRecent_->addAction(UiText(kStringNoRecentCases, languageOffset_));
         none->setObjectName(QStringLiteral("mnuFileRecentNone"));
         none->setEnabled(false);
         return;
@@ -380,7 +379,7 @@ void FrmKarvela::dropEvent(QDropEvent* event) {
         if (IsCaseFileName(path)) {
             openCaseAsked(path);
         } else {
-            showMessage(UiText(kStringDropOnlyCaseFiles + languageOffset_));
+            showMessage(UiText(kStringDropOnlyCaseFiles, languageOffset_));
         }
     });
 }

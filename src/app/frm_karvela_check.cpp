@@ -151,7 +151,7 @@ void FrmKarvela::cmdLightestProfile_Click() {
     // Without a limit every size passes, and the lightest would be taken for nothing.
     const DesignLimits limits = designLimits();
     if (!(limits.deflectionLimit > 0.0) && !(limits.sigmaAllow > 0.0)) {
-        showMessage(UiText(kStringLightestNeedsALimit + languageOffset_));
+        showMessage(UiText(kStringLightestNeedsALimit, languageOffset_));
         return;
     }
     // Each size is scanned as the window would scan it; the texts make a refusal read as the

@@ -85,7 +85,7 @@ void FrmKarvela::FillMatProperties() {
     material_->showEntry(same.value_or(prompt));
     iSelectedMaterial_ = same ? after.entries[static_cast<std::size_t>(*same)].line : -1;
     if (chosenLine != nullptr && !same) {
-        showMessage(UiText(kStringMaterialNoLongerListed + languageOffset_)
+        showMessage(UiText(kStringMaterialNoLongerListed, languageOffset_)
                         .arg(QString::fromStdString(
                             before.entries[static_cast<std::size_t>(position)].text)));
     }

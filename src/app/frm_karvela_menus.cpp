@@ -87,12 +87,12 @@ void FrmKarvela::connectMenus() {
 
 void FrmKarvela::showMenuTexts() {
     const int offset = languageOffset_;
-    const auto caption = [offset](auto* item, int id) { item->setText(UiText(id + offset)); };
-    mnuFile_->setTitle(UiText(kStringMenuFile + offset));
-    mnuEdit_->setTitle(UiText(kStringMenuEdit + offset));
-    mnuView_->setTitle(UiText(kStringMenuView + offset));
-    mnuHelp_->setTitle(UiText(kStringMenuHelp + offset));
-    mnuFileRecent_->setTitle(UiText(kStringMenuOpenRecent + offset));
+    const auto caption = [offset](auto* item, int id) { item->setText(UiText(id, offset)); };
+    mnuFile_->setTitle(UiText(kStringMenuFile, offset));
+    mnuEdit_->setTitle(UiText(kStringMenuEdit, offset));
+    mnuView_->setTitle(UiText(kStringMenuView, offset));
+    mnuHelp_->setTitle(UiText(kStringMenuHelp, offset));
+    mnuFileRecent_->setTitle(UiText(kStringMenuOpenRecent, offset));
     caption(mnuFileNew_, kStringMenuNew);
     caption(mnuFileOpen_, kStringMenuOpen);
     caption(mnuFileSave_, kStringMenuSave);

@@ -81,7 +81,7 @@ void FrmKarvela::cmdCopyClipboard_Click() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromStdString(report));
-    showMessage(UiText(kStringDataCopied + languageOffset_));
+    showMessage(UiText(kStringDataCopied, languageOffset_));
 }
 
 void FrmKarvela::FindHelpFile(const QString& language) {
@@ -95,7 +95,7 @@ void FrmKarvela::FindHelpFile(const QString& language) {
 
 void FrmKarvela::cmdHelp_Click() {
     if (!IsHelpFile(strHelpFilePath_)) {
-        showMessage(UiText(kStringNoHelpFile + languageOffset_));
+        showMessage(UiText(kStringNoHelpFile, languageOffset_));
         return;
     }
     const QString path = QString::fromStdString(strHelpFilePath_.string());
@@ -104,7 +104,7 @@ void FrmKarvela::cmdHelp_Click() {
     }
     // The desktop found no program for the manual: the user learns which file to open by hand,
     // and the log which file the desktop was given.
-    showMessage(UiText(kStringHelpNotOpened + languageOffset_) + QLatin1Char('\n') + path);
+    showMessage(UiText(kStringHelpNotOpened, languageOffset_) + QLatin1Char('\n') + path);
     if (environment_.reporter == nullptr) {
         return;
     }
@@ -128,13 +128,13 @@ void FrmKarvela::picMail_Click() {
 void FrmKarvela::lblQuendal_Click() {
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("frmAbout"));
-    box.setWindowTitle(UiText(kStringAbout + languageOffset_));
+    box.setWindowTitle(UiText(kStringAbout, languageOffset_));
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.setText(QStringLiteral("Karvela " KARVELA_VERSION "\n") +
-                UiText(kStringAboutPurpose + languageOffset_) + QStringLiteral("\n\n") +
+                UiText(kStringAboutPurpose, languageOffset_) + QStringLiteral("\n\n") +
                 ToQString(kCopyrightLine) + QLatin1Char('\n') +
-                UiText(kStringAboutLicence + languageOffset_) + QLatin1Char('\n') +
-                UiText(kStringAboutLibraries + languageOffset_));
+                UiText(kStringAboutLicence, languageOffset_) + QLatin1Char('\n') +
+                UiText(kStringAboutLibraries, languageOffset_));
     box.exec();
 }
 

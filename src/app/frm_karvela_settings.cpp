@@ -172,11 +172,11 @@ void FrmKarvela::ApplyLanguage(const QString& language) {
     const int offset = LanguageOffset(ToStdString(language));
     // A reason shown for missing results is carried over into the new language.
     QString reason = resultsPanel_->readNoResults();
-    const QString oldPrefix = UiText(kStringSeeLoadCase + previous);
+    const QString oldPrefix = UiText(kStringSeeLoadCase, previous);
     if (reason.startsWith(oldPrefix)) {
-        reason = UiText(kStringSeeLoadCase + offset) + reason.mid(oldPrefix.size());
-    } else if (reason == UiText(kStringNoLoadCase + previous)) {
-        reason = UiText(kStringNoLoadCase + offset);
+        reason = UiText(kStringSeeLoadCase, offset) + reason.mid(oldPrefix.size());
+    } else if (reason == UiText(kStringNoLoadCase, previous)) {
+        reason = UiText(kStringNoLoadCase, offset);
     }
     const bool noResultsShown = !resultsPanel_->resultsShown();
     languageOffset_ = offset;
@@ -184,7 +184,7 @@ void FrmKarvela::ApplyLanguage(const QString& language) {
     if (noResultsShown) {
         resultsPanel_->showNoResults(reason);
     }
-    strMatPrompt_ = UiText(kStringSelectMaterial + offset);
+    strMatPrompt_ = UiText(kStringSelectMaterial, offset);
     FillMatProperties();
     FindHelpFile(language);
     if (frmElasticLine_ != nullptr) {

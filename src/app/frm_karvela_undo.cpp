@@ -162,8 +162,8 @@ void FrmKarvela::showUndoState(BeamCase state) {
 
 void FrmKarvela::showUndoTexts() {
     const auto caption = [this](const std::string& step, int plainId, int namedId) {
-        return step.empty() ? UiText(plainId + languageOffset_)
-                            : UiText(namedId + languageOffset_).arg(ToQString(step));
+        return step.empty() ? UiText(plainId, languageOffset_)
+                            : UiText(namedId, languageOffset_).arg(ToQString(step));
     };
     mnuEditUndo_->setText(
         caption(undoHistory_.undoName(languageOffset_), kStringMenuUndo, kStringUndoStep));

@@ -47,17 +47,17 @@ void LoadsPanel::configure() {
 }
 
 void LoadsPanel::showTexts(int languageOffset) {
-    setTitle(UiText(kStringLoadsAndDimensions + languageOffset));
-    chkAddLoad[0]->setText(UiText(kStringLoad1 + languageOffset));
-    chkAddLoad[1]->setText(UiText(kStringLoad2 + languageOffset));
-    chkAddLoad[2]->setText(UiText(kStringLoad3 + languageOffset));
-    chkAddLoad[1]->setToolTip(UiText(kStringAddSecondLoad + languageOffset));
-    chkAddLoad[2]->setToolTip(UiText(kStringAddThirdLoad + languageOffset));
-    sections_[2]->lblSelectLoadCase->setText(UiText(kStringSelectLoadCase3 + languageOffset));
-    sections_[1]->lblSelectLoadCase->setText(UiText(kStringSelectLoadCase2 + languageOffset));
-    sections_[0]->txtLength1->setToolTip(UiText(kStringBeamLength + languageOffset));
-    sections_[0]->lblSelectLoadCase->setText(UiText(kStringSelectLoadCase1 + languageOffset));
-    sections_[0]->txtXcoordinaat->setToolTip(UiText(kStringLeftSideIsZero + languageOffset));
+    setTitle(UiText(kStringLoadsAndDimensions, languageOffset));
+    chkAddLoad[0]->setText(UiText(kStringLoad1, languageOffset));
+    chkAddLoad[1]->setText(UiText(kStringLoad2, languageOffset));
+    chkAddLoad[2]->setText(UiText(kStringLoad3, languageOffset));
+    chkAddLoad[1]->setToolTip(UiText(kStringAddSecondLoad, languageOffset));
+    chkAddLoad[2]->setToolTip(UiText(kStringAddThirdLoad, languageOffset));
+    sections_[2]->lblSelectLoadCase->setText(UiText(kStringSelectLoadCase3, languageOffset));
+    sections_[1]->lblSelectLoadCase->setText(UiText(kStringSelectLoadCase2, languageOffset));
+    sections_[0]->txtLength1->setToolTip(UiText(kStringBeamLength, languageOffset));
+    sections_[0]->lblSelectLoadCase->setText(UiText(kStringSelectLoadCase1, languageOffset));
+    sections_[0]->txtXcoordinaat->setToolTip(UiText(kStringLeftSideIsZero, languageOffset));
     for (LoadSection* section : sections_) {
         section->showLanguage(languageOffset);
     }

@@ -131,7 +131,7 @@ void FrmMat::BuildControls() {
 }
 
 QString FrmMat::Text(int englishId) const {
-    return QString::fromUtf8(LoadString(englishId + languageOffset_));
+    return QString::fromUtf8(LoadString(englishId, languageOffset_));
 }
 
 void FrmMat::ApplyTexts() {
@@ -181,7 +181,7 @@ void FrmMat::LoadMaterialList() {
     const QSignalBlocker blocker(listMat);
     listMat->clear();
     LoadedMaterialList loaded = LoadMaterialLists(
-        programFolder_, LoadString(kStringEditorPrompt + languageOffset_), reporter_);
+        programFolder_, LoadString(kStringEditorPrompt, languageOffset_), reporter_);
     list_ = std::move(loaded.list);
     for (const MaterialListEntry& entry : list_.entries) {
         listMat->addItem(ToQString(entry.text));

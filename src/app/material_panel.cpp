@@ -106,10 +106,10 @@ void MaterialPanel::showUnitLabels(const QString& modulus, const QString& stress
 }
 
 void MaterialPanel::showTexts(int languageOffset) {
-    setTitle(UiText(kStringMaterialProperties + languageOffset));
-    cmdEditMaterial->setText(UiText(kStringMaterialButton + languageOffset));
-    lblMaxStress->setText(UiText(kStringMaximumStress + languageOffset));
-    lblEmod->setText(UiText(kStringYoungsModulus + languageOffset));
+    setTitle(UiText(kStringMaterialProperties, languageOffset));
+    cmdEditMaterial->setText(UiText(kStringMaterialButton, languageOffset));
+    lblMaxStress->setText(UiText(kStringMaximumStress, languageOffset));
+    lblEmod->setText(UiText(kStringYoungsModulus, languageOffset));
 }
 
 int MaterialPanel::currentEntry() const {

@@ -13,12 +13,12 @@ PictureText LoadCasePictureText(int code, int languageOffset, bool chosen) {
     if (info == nullptr) {
         return {};
     }
-    QString phrase = UiText(info->reportPhrase + languageOffset);
+    QString phrase = UiText(info->reportPhrase, languageOffset);
     if (info->secondReportPhrase != 0) {
-        phrase += QLatin1Char(' ') + UiText(info->secondReportPhrase + languageOffset);
+        phrase += QLatin1Char(' ') + UiText(info->secondReportPhrase, languageOffset);
     }
-    return {UiText(kStringLoadCaseName + languageOffset).arg(code).arg(phrase.trimmed()),
-            UiText((chosen ? kStringChosenLoadCase : kStringLoadStripPicture) + languageOffset)};
+    return {UiText(kStringLoadCaseName, languageOffset).arg(code).arg(phrase.trimmed()),
+            UiText(chosen ? kStringChosenLoadCase : kStringLoadStripPicture, languageOffset)};
 }
 
 PictureText ShapePictureText(int shape, int languageOffset, bool chosen) {
@@ -26,12 +26,12 @@ PictureText ShapePictureText(int shape, int languageOffset, bool chosen) {
     if (info == nullptr) {
         return {};
     }
-    return {UiText(info->nameId + languageOffset),
-            UiText((chosen ? kStringChosenSection : kStringShapeStripPicture) + languageOffset)};
+    return {UiText(info->nameId, languageOffset),
+            UiText(chosen ? kStringChosenSection : kStringShapeStripPicture, languageOffset)};
 }
 
 PictureText ProfilePictureText(const QString& family, int languageOffset) {
-    return {family, UiText(kStringChosenSection + languageOffset)};
+    return {family, UiText(kStringChosenSection, languageOffset)};
 }
 
 void Describe(QWidget* picture, const PictureText& text) {

@@ -28,7 +28,7 @@ ReportCommands::ReportCommands(FrmKarvela& window, ReportContext context)
         request.languageOffset = offset;
         const QFileInfo caseFile(window_.caseFilePath());
         if (window_.caseFilePath().isEmpty()) {
-            request.name = UiText(kStringUntitledCaseName + offset) + QStringLiteral(".pdf");
+            request.name = UiText(kStringUntitledCaseName, offset) + QStringLiteral(".pdf");
         } else {
             request.folder = caseFile.absolutePath();
             request.name = caseFile.completeBaseName() + QStringLiteral(".pdf");
@@ -55,7 +55,7 @@ void ReportCommands::exportPdf() {
     }
     const int offset = window_.languageOffset();
     QString name =
-        chooseFile_(UiText(kStringExportPdfCaption + offset), UiText(kStringPdfFilter + offset));
+        chooseFile_(UiText(kStringExportPdfCaption, offset), UiText(kStringPdfFilter, offset));
     if (name.isEmpty()) {
         return;
     }
@@ -73,7 +73,7 @@ bool ReportCommands::writePdf(const std::filesystem::path& path, const ReportTit
         !WriteBytesToDisk(path, std::string_view(bytes.constData(), bytes.size()),
                           context_.reporter)) {
         if (context_.showMessage) {
-            context_.showMessage(UiText(kStringFileNotWritten + offset) + QLatin1Char('\n') +
+            context_.showMessage(UiText(kStringFileNotWritten, offset) + QLatin1Char('\n') +
                                  QString::fromStdString(path.string()));
         }
         return false;
@@ -84,7 +84,7 @@ bool ReportCommands::writePdf(const std::filesystem::path& path, const ReportTit
 void ReportCommands::preparePrinter(QPrinter& printer) const {
     printer.setPageSize(ReportPageSize(context_.locale));
     printer.setPageMargins(QMarginsF(18, 16, 18, 14), QPageLayout::Millimeter);
-    printer.setDocName(UiText(kStringReportTitle + window_.languageOffset()));
+    printer.setDocName(UiText(kStringReportTitle, window_.languageOffset()));
 }
 
 bool ReportCommands::paint(QPrinter& printer, const ReportTitleBlock& title) {
@@ -106,7 +106,7 @@ void ReportCommands::print() {
         return;
     }
     if (!paint(printer, *title) && context_.showMessage) {
-        context_.showMessage(UiText(kStringReportNotPrinted + window_.languageOffset()));
+        context_.showMessage(UiText(kStringReportNotPrinted, window_.languageOffset()));
     }
 }
 
@@ -119,7 +119,7 @@ void ReportCommands::printPreview() {
     preparePrinter(printer);
     QPrintPreviewDialog preview(&printer, &window_);
     preview.setObjectName(QStringLiteral("frmPrintPreview"));
-    preview.setWindowTitle(UiText(kStringPrintPreviewCaption + window_.languageOffset()));
+    preview.setWindowTitle(UiText(kStringPrintPreviewCaption, window_.languageOffset()));
     const ReportTitleBlock chosen = *title;
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this, chosen](QPrinter* target) { paint(*target, chosen); });

@@ -41,7 +41,7 @@ public:
 
     void sayWhereTheDetailsAre(int languageOffset) const {
         if (logged_) {
-            Say(UiText(kStringErrorLogDetails + languageOffset)
+            Say(UiText(kStringErrorLogDetails, languageOffset)
                     .arg(QString::fromStdString(log_.LogPath().string())));
         }
     }
@@ -129,7 +129,7 @@ int ExportReportFromCommandLine(const QString& casePath, const QString& pdfPath,
     const int offset = window.languageOffset();
     // Written over its own case file, the report would leave nothing to make it from again.
     if (SameFile(casePath, pdfPath)) {
-        Say(UiText(kStringPdfWouldReplaceCase + offset).arg(pdfPath));
+        Say(UiText(kStringPdfWouldReplaceCase, offset).arg(pdfPath));
         return 1;
     }
     QString refusal;

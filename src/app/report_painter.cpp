@@ -414,7 +414,7 @@ private:
         const std::vector<resources::PictureRecipe> rest(
             recipes.begin() + static_cast<std::ptrdiff_t>(pictures), recipes.end());
         const QString heading =
-            UiText(kStringReportContinued + languageOffset_).arg(Q(section.heading));
+            UiText(kStringReportContinued, languageOffset_).arg(Q(section.heading));
         BlockSplit split;
         split.first = TableBlock(part(0, *taken, *taken == rows), first, layout,
                                  title.paint ? heading : QString());

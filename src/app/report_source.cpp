@@ -76,9 +76,8 @@ std::unique_ptr<WindowReport> GatherWindowReport(const FrmKarvela& window,
     source.resultsShown = shown.resultsShown() && results.linesCurrent;
     // Blank results (a modulus or Ix emptied or 0) give no reason line in the window; the report
     // names one rather than an older reason.
-    source.noResultsText =
-        ToStdString(shown.resultsShown() ? UiText(kStringNothingToCalculate + language)
-                                         : shown.readNoResults());
+    source.noResultsText = ToStdString(
+        shown.resultsShown() ? UiText(kStringNothingToCalculate, language) : shown.readNoResults());
     if (source.resultsShown) {
         report->model = BuildDiagramsModel(state, results);
         source.diagrams = &report->model;

@@ -81,15 +81,15 @@ void ReportTitleDialog::configure(int languageOffset) {
     buttons_->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdTitleOK"));
     buttons_->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdTitleCancel"));
 
-    setWindowTitle(UiText(kStringTitleBlockCaption + languageOffset));
-    lblTitleHint_->setText(UiText(kStringTitleBlockHint + languageOffset));
+    setWindowTitle(UiText(kStringTitleBlockCaption, languageOffset));
+    lblTitleHint_->setText(UiText(kStringTitleBlockHint, languageOffset));
     lblTitleHint_->setWordWrap(true);
     const std::pair<QLabel*, int> labels[] = {{lblProject_, kStringTitleProjectField},
                                               {lblPart_, kStringTitlePartField},
                                               {lblEngineer_, kStringTitleEngineerField},
                                               {lblDate_, kStringTitleDateField}};
     for (const auto& [label, id] : labels) {
-        label->setText(UiText(id + languageOffset));
+        label->setText(UiText(id, languageOffset));
     }
     lblProject_->setBuddy(txtProject_);
     lblPart_->setBuddy(txtPart_);

@@ -133,20 +133,20 @@ void ResultsPanel::configure() {
 }
 
 void ResultsPanel::showTexts(int languageOffset) {
-    framNoResults->setTitle(UiText(kStringNoResults + languageOffset));
-    framResults->setTitle(UiText(kStringResults + languageOffset));
-    framAtX->setTitle(UiText(kStringAtPositionY + languageOffset));
+    framNoResults->setTitle(UiText(kStringNoResults, languageOffset));
+    framResults->setTitle(UiText(kStringResults, languageOffset));
+    framAtX->setTitle(UiText(kStringAtPositionY, languageOffset));
     check_->showTexts(languageOffset);
-    atXCaptions_[2]->setText(UiText(kStringStressAtY + languageOffset));
-    atXCaptions_[0]->setText(UiText(kStringDeflectionAtY + languageOffset));
-    atXCaptions_[1]->setText(UiText(kStringSlopeAtY + languageOffset));
-    framMaximum->setTitle(UiText(kStringMaximum + languageOffset));
+    atXCaptions_[2]->setText(UiText(kStringStressAtY, languageOffset));
+    atXCaptions_[0]->setText(UiText(kStringDeflectionAtY, languageOffset));
+    atXCaptions_[1]->setText(UiText(kStringSlopeAtY, languageOffset));
+    framMaximum->setTitle(UiText(kStringMaximum, languageOffset));
     for (QLabel* position : positionCaptions_) {
-        position->setText(UiText(kStringPosition + languageOffset));
+        position->setText(UiText(kStringPosition, languageOffset));
     }
-    maximumCaptions_[2]->setText(UiText(kStringMaximumStressCaption + languageOffset));
-    maximumCaptions_[1]->setText(UiText(kStringMaximumSlope + languageOffset));
-    maximumCaptions_[0]->setText(UiText(kStringMaximumDeflection + languageOffset));
+    maximumCaptions_[2]->setText(UiText(kStringMaximumStressCaption, languageOffset));
+    maximumCaptions_[1]->setText(UiText(kStringMaximumSlope, languageOffset));
+    maximumCaptions_[0]->setText(UiText(kStringMaximumDeflection, languageOffset));
 }
 
 void ResultsPanel::showResults(const std::array<FormattedResult, kResultFieldCount>& results) {

@@ -14,14 +14,14 @@ namespace {
 // Replace is not the default: Return keeps the file, as in the dialog's own question.
 bool ConfirmReplace(QWidget* parent, const QString& path, int offset) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Karvela"),
-                    UiText(kStringReplaceFileQuestion + offset).arg(QFileInfo(path).fileName()),
+                    UiText(kStringReplaceFileQuestion, offset).arg(QFileInfo(path).fileName()),
                     QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("msgReplaceFile"));
     QPushButton* replace =
-        box.addButton(UiText(kStringReplaceButton + offset), QMessageBox::AcceptRole);
+        box.addButton(UiText(kStringReplaceButton, offset), QMessageBox::AcceptRole);
     replace->setObjectName(QStringLiteral("cmdReplace"));
     QPushButton* cancel =
-        box.addButton(UiText(kStringCancelButton + offset), QMessageBox::RejectRole);
+        box.addButton(UiText(kStringCancelButton, offset), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdReplaceCancel"));
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

@@ -68,13 +68,13 @@ void SizeListWindow::connectControls() {
 }
 
 void SizeListWindow::showTexts(int languageOffset) {
-    setWindowTitle(UiText(kStringSizeListCaption + languageOffset));
-    listSizes_->setHeaderLabels({UiText(kStringSizeColumn + languageOffset),
-                                 UiText(kStringMassColumn + languageOffset),
-                                 UiText(kStringStressColumn + languageOffset),
-                                 UiText(kStringDeflectionColumn + languageOffset),
-                                 UiText(kStringResultColumn + languageOffset)});
-    lblSizeListHint_->setText(UiText(kStringSizeListHint + languageOffset));
+    setWindowTitle(UiText(kStringSizeListCaption, languageOffset));
+    listSizes_->setHeaderLabels({UiText(kStringSizeColumn, languageOffset),
+                                 UiText(kStringMassColumn, languageOffset),
+                                 UiText(kStringStressColumn, languageOffset),
+                                 UiText(kStringDeflectionColumn, languageOffset),
+                                 UiText(kStringResultColumn, languageOffset)});
+    lblSizeListHint_->setText(UiText(kStringSizeListHint, languageOffset));
 }
 
 void SizeListWindow::showSizes(const std::vector<SizeListRow>& rows, const QString& status,

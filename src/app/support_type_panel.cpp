@@ -102,7 +102,7 @@ void SupportTypePanel::showCaption(const QString& caption) {
 void SupportTypePanel::describe(int languageOffset) {
     // The report's words for the supports; the Dutch ones end a sentence there.
     const auto word = [languageOffset](int id) {
-        QString text = UiText(id + languageOffset).trimmed();
+        QString text = UiText(id, languageOffset).trimmed();
         if (text.endsWith(QLatin1Char('.'))) {
             text.chop(1);
         }

@@ -8,9 +8,9 @@
 
 namespace karvela {
 
-// The string table's text of an id (English id + language offset) for a control.
-inline QString UiText(int id) {
-    const std::string_view text = LoadString(id);
+// The string table's text of English id `id` in the language of `languageOffset`, for a control.
+inline QString UiText(int id, int languageOffset) {
+    const std::string_view text = LoadString(id, languageOffset);
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 

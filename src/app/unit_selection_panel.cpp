@@ -107,8 +107,8 @@ void UnitSelectionPanel::showForceCaptions(units::UnitSystem system) {
 }
 
 void UnitSelectionPanel::showTexts(int languageOffset) {
-    setTitle(UiText(kStringUnits + languageOffset));
-    optSI->setText(UiText(kStringSiUnits + languageOffset));
+    setTitle(UiText(kStringUnits, languageOffset));
+    optSI->setText(UiText(kStringSiUnits, languageOffset));
 }
 
 }  // namespace karvela

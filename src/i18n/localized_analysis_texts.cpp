@@ -8,7 +8,7 @@ namespace karvela {
 
 AnalysisTexts AnalysisTextsFor(int languageOffset) {
     const auto text = [languageOffset](int englishId) {
-        return std::string(LoadString(englishId + languageOffset));
+        return std::string(LoadString(englishId, languageOffset));
     };
     AnalysisTexts texts;
     texts.noLoadCase = text(kStringNoLoadCase);

@@ -17,16 +17,17 @@ int LanguageOffset(std::string_view languageText) {
     return languageText == "Nederlands" ? kLanguageOffsetDutch : kLanguageOffsetEnglish;
 }
 
-std::string_view LoadString(int id) {
-    const bool dutch =
-        id >= kFirstEnglishId + kLanguageOffsetDutch && id <= kLastEnglishId + kLanguageOffsetDutch;
-    const int englishId = dutch ? id - kLanguageOffsetDutch : id;
-    const auto rows = StringTableRows();
-    const auto row = std::ranges::lower_bound(rows, englishId, {}, &StringTableRow::id);
-    if (row == rows.end() || row->id != englishId) {
+std::string_view LoadString(int id, int languageOffset) {
+    if (id < kFirstEnglishId || id > kLastEnglishId ||
+        (languageOffset != kLanguageOffsetEnglish && languageOffset != kLanguageOffsetDutch)) {
         return {};
     }
-    return dutch ? row->dutch : row->english;
+    const auto rows = StringTableRows();
+    const auto row = std::ranges::lower_bound(rows, id, {}, &StringTableRow::id);
+    if (row == rows.end() || row->id != id) {
+        return {};
+    }
+    return languageOffset == kLanguageOffsetDutch ? row->dutch : row->english;
 }
 
 }  // namespace karvela

@@ -13,7 +13,7 @@ constexpr std::string_view kSeparator = "-----";
 constexpr std::string_view kResultsSeparator = "= = = = = = = = = = = = = = = ";
 
 std::string_view Text(const ReportSnapshot& snapshot, int englishId) {
-    return LoadString(englishId + snapshot.languageOffset);
+    return LoadString(englishId, snapshot.languageOffset);
 }
 
 std::string_view Trimmed(std::string_view text) {

@@ -136,9 +136,9 @@ void WriteErrorLog::Report(const ErrorRecord& record) {
         return;
     }
     if (written) {
-        notify_(std::string(LoadString(kStringErrorLogWritten + offset)));
+        notify_(std::string(LoadString(kStringErrorLogWritten, offset)));
     } else {
-        notify_(std::string(LoadString(kStringErrorLogNotWritten + offset)) + "\r\n");
+        notify_(std::string(LoadString(kStringErrorLogNotWritten, offset)) + "\r\n");
     }
 }
 

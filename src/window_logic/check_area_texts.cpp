@@ -25,13 +25,13 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 std::string Verdict(CheckBand band, int languageOffset) {
     switch (band) {
         case CheckBand::Comfortable:
-            return std::string(LoadString(kStringCheckPasses + languageOffset));
+            return std::string(LoadString(kStringCheckPasses, languageOffset));
         case CheckBand::Close:
-            return std::string(LoadString(kStringCheckClose + languageOffset));
+            return std::string(LoadString(kStringCheckClose, languageOffset));
         case CheckBand::Over:
             break;
     }
-    return std::string(LoadString(kStringCheckFails + languageOffset));
+    return std::string(LoadString(kStringCheckFails, languageOffset));
 }
 
 }  // namespace
@@ -62,9 +62,9 @@ CheckAreaTexts MakeCheckAreaTexts(const DesignCheck& check, double deflectionLim
         texts.stress.band = BandOf(u);
         texts.stress.text = UtilisationText(u) + " " + Verdict(texts.stress.band, languageOffset);
         texts.stress.tooltip =
-            Fill(LoadString(kStringStressCheckTip + languageOffset), {UtilisationText(u)});
+            Fill(LoadString(kStringStressCheckTip, languageOffset), {UtilisationText(u)});
     } else {
-        texts.stress.tooltip = LoadString(kStringNoStressCheck + languageOffset);
+        texts.stress.tooltip = LoadString(kStringNoStressCheck, languageOffset);
     }
     if (check.deflectionUtilisation) {
         const double u = *check.deflectionUtilisation;
@@ -73,11 +73,11 @@ CheckAreaTexts MakeCheckAreaTexts(const DesignCheck& check, double deflectionLim
         texts.deflection.band = BandOf(u);
         texts.deflection.text = ratio + " " + Verdict(texts.deflection.band, languageOffset);
         texts.deflection.tooltip =
-            Fill(LoadString(kStringDeflectionCheckTip + languageOffset),
+            Fill(LoadString(kStringDeflectionCheckTip, languageOffset),
                  {ratio, LimitText(check, deflectionLimit), UtilisationText(u)});
         if (check.tipGoverns) {
             texts.deflection.tooltip +=
-                "\n" + Fill(LoadString(kStringOverhangTipGoverns + languageOffset), {ratio});
+                "\n" + Fill(LoadString(kStringOverhangTipGoverns, languageOffset), {ratio});
         }
     }
     return texts;
@@ -85,7 +85,7 @@ CheckAreaTexts MakeCheckAreaTexts(const DesignCheck& check, double deflectionLim
 
 std::string SelfWeightText(double load, double massPerMetre, char decimalSeparator,
                            int languageOffset) {
-    return Fill(LoadString(kStringSelfWeightIncluded + languageOffset),
+    return Fill(LoadString(kStringSelfWeightIncluded, languageOffset),
                 {FormatNumber(load, "0.0", decimalSeparator),
                  FormatGeneral(massPerMetre, decimalSeparator)});
 }

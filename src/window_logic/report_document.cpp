@@ -14,7 +14,7 @@ namespace {
 using Row = std::vector<std::string>;
 
 std::string Text(int englishId, int languageOffset) {
-    return std::string(LoadString(englishId + languageOffset));
+    return std::string(LoadString(englishId, languageOffset));
 }
 
 std::string Fill(std::string pattern, std::string_view first, std::string_view second = {}) {

@@ -8,8 +8,8 @@
 namespace karvela {
 namespace {
 
-std::string Text(int id) {
-    return std::string(LoadString(id));
+std::string Text(int id, int languageOffset) {
+    return std::string(LoadString(id, languageOffset));
 }
 
 std::string Replace(std::string pattern, std::string_view argument) {
@@ -32,9 +32,9 @@ std::vector<SizeListRow> SizeListRows(const SizeSearchResult& result, char decim
         row.name = c.size->name;
         row.mass = c.size->M ? FormatGeneral(*c.size->M, decimalSeparator) : "";
         if (!c.available) {
-            row.result = Text(kStringNotAvailable + languageOffset);
+            row.result = Text(kStringNotAvailable, languageOffset);
         } else if (!c.calculated) {
-            row.result = Text(kStringNotCalculated + languageOffset);
+            row.result = Text(kStringNotCalculated, languageOffset);
         } else {
             row.pickable = true;
             double worst = 0.0;
@@ -51,7 +51,7 @@ std::vector<SizeListRow> SizeListRows(const SizeSearchResult& result, char decim
             const int verdict = row.band == CheckBand::Comfortable ? kStringCheckPasses
                                 : row.band == CheckBand::Close     ? kStringCheckClose
                                                                    : kStringCheckFails;
-            row.result = Text(verdict + languageOffset);
+            row.result = Text(verdict, languageOffset);
         }
         rows.push_back(std::move(row));
     }
@@ -61,14 +61,14 @@ std::vector<SizeListRow> SizeListRows(const SizeSearchResult& result, char decim
 std::string SizeListStatus(const SizeSearchResult& result, std::string_view familyKey,
                            int languageOffset) {
     if (const SizeCandidate* chosen = result.lightestPassing()) {
-        return Replace(Text(kStringLightestPassing + languageOffset), chosen->size->name);
+        return Replace(Text(kStringLightestPassing, languageOffset), chosen->size->name);
     }
     const bool anyCalculated = std::any_of(result.ranked.begin(), result.ranked.end(),
                                            [](const SizeCandidate& c) { return c.calculated; });
     if (!anyCalculated && !result.scanMessage.empty()) {
         return result.scanMessage;  // the loads themselves cannot be calculated
     }
-    return Replace(Text(kStringNoSizePasses + languageOffset), familyKey);
+    return Replace(Text(kStringNoSizePasses, languageOffset), familyKey);
 }
 
 }  // namespace karvela

@@ -17,7 +17,7 @@ std::string StepName(const BeamCase& before, const BeamCase& after, int language
         return {};
     }
     const auto text = [languageOffset](int id) {
-        return std::string(LoadString(id + languageOffset));
+        return std::string(LoadString(id, languageOffset));
     };
     if (before.system != after.system || before.force != after.force ||
         before.baseUnits != after.baseUnits) {

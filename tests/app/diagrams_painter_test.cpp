@@ -242,7 +242,7 @@ private slots:
                                     }
                                 }
                             }
-                            const QString selfWeight = UiText(kStringDiagramSelfWeight + language)
+                            const QString selfWeight = UiText(kStringDiagramSelfWeight, language)
                                                            .section(QLatin1Char('%'), 0, 0)
                                                            .trimmed();
                             const bool named = std::any_of(

@@ -28,7 +28,7 @@ namespace {
 
 // The names of the checks a report ran, as karvela-calc names them, from its "Checks" section.
 QStringList ReportedChecks(const ReportDocument& document, int language) {
-    const auto text = [language](int id) { return std::string(LoadString(id + language)); };
+    const auto text = [language](int id) { return std::string(LoadString(id, language)); };
     QStringList checks;
     for (const ReportSection& section : document.sections) {
         if (section.heading != text(kStringReportChecks)) {
@@ -149,7 +149,7 @@ private slots:
             QCOMPARE(calcPasses, row.passes);
             QCOMPARE(check.passes(), calcPasses);
             const std::string verdict = std::string(
-                LoadString((calcPasses ? kStringReportPasses : kStringReportFails) + language));
+                LoadString(calcPasses ? kStringReportPasses : kStringReportFails, language));
             QVERIFY2(ReportDocumentText(report->document).find(verdict) != std::string::npos,
                      qPrintable(trace));
         }

@@ -175,7 +175,7 @@ private slots:
         Fill(editor, "Tin", "50", "");
         QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
         QCOMPARE(messages, QStringList{QString::fromUtf8(
-                               LoadString(kStringMaterialFileNotRead + kLanguageOffsetDutch))});
+                               LoadString(kStringMaterialFileNotRead, kLanguageOffsetDutch))});
         QCOMPARE(ReadBytes(Folder(dir) / "MatList.csv"), utf16);
     }
 

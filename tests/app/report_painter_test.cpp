@@ -190,11 +190,10 @@ private slots:
             shown(ResultField::DeflectionMax),
             shown(ResultField::StressMax),
             shown(ResultField::DeflectionY),
-            Cell(report->document, std::string(LoadString(kStringReportLeftForce + offset))),
-            Cell(report->document, std::string(LoadString(kStringReportRightForce + offset))),
+            Cell(report->document, std::string(LoadString(kStringReportLeftForce, offset))),
+            Cell(report->document, std::string(LoadString(kStringReportRightForce, offset))),
             ToQString(LoadString(
-                (report->source.check->passes() ? kStringReportPasses : kStringReportFails) +
-                offset)),
+                report->source.check->passes() ? kStringReportPasses : kStringReportFails, offset)),
             QStringLiteral("Karvela " KARVELA_VERSION),
         };
         for (const QString& part : expected) {

@@ -53,16 +53,30 @@ TEST(StringTable, LooksUpEnglishAndDutchById) {
         {2274, "not calculated"},
         {2774, "niet berekend"},
     };
+    // The table's own numbering: a number from 2500 is the Dutch text of the English id 500 below.
     for (const auto& c : cases) {
-        EXPECT_EQ(LoadString(c.id), c.text) << "id " << c.id;
+        const bool dutch = c.id >= 2500;
+        EXPECT_EQ(LoadString(dutch ? c.id - 500 : c.id,
+                             dutch ? kLanguageOffsetDutch : kLanguageOffsetEnglish),
+                  c.text)
+            << "id " << c.id;
     }
 }
 
 TEST(StringTable, PlaceholdersAndUnknownIdsGiveTheEmptyText) {
-    const int ids[] = {2084, 2093, 2593, 2618, 2124, 2450, 2110, 2610,    2050,   2553,
-                       1999, 2489, 2499, 2989, 0,    -1,   -500, INT_MIN, INT_MAX};
+    const int ids[] = {2084, 2093, 2118, 2124, 2450, 2110, 2050, 2053,    1999,
+                       2489, 2499, 2500, 2593, 0,    -1,   -500, INT_MIN, INT_MAX};
     for (const int id : ids) {
-        EXPECT_TRUE(LoadString(id).empty()) << "id " << id << ": " << LoadString(id);
+        for (const int offset : {kLanguageOffsetEnglish, kLanguageOffsetDutch}) {
+            EXPECT_TRUE(LoadString(id, offset).empty())
+                << "id " << id << " offset " << offset << ": " << LoadString(id, offset);
+        }
+    }
+}
+
+TEST(StringTable, OnlyTheTwoLanguagesHaveTexts) {
+    for (const int offset : {1, -500, 499, 501, 1000, INT_MIN, INT_MAX}) {
+        EXPECT_TRUE(LoadString(kStringNoLoadCase, offset).empty()) << "offset " << offset;
     }
 }
 
@@ -70,14 +84,17 @@ TEST(StringTable, EveryTextExistsInBothLanguages) {
     for (const auto& row : StringTableRows()) {
         EXPECT_FALSE(row.english.empty()) << "id " << row.id;
         EXPECT_FALSE(row.dutch.empty()) << "id " << row.id;
-        EXPECT_EQ(LoadString(row.id + kLanguageOffsetDutch), row.dutch) << "id " << row.id;
+        EXPECT_EQ(LoadString(row.id, kLanguageOffsetEnglish), row.english) << "id " << row.id;
+        EXPECT_EQ(LoadString(row.id, kLanguageOffsetDutch), row.dutch) << "id " << row.id;
     }
 }
 
 TEST(StringTable, CalculationMessagesLeaveTheSlotSuffixToTheCaller) {
     // The calculation appends " X1." and the like; a text ending in it would show it twice.
-    for (const int id : {kStringErrorAtPosition, kStringErrorAtPosition + kLanguageOffsetDutch}) {
-        EXPECT_EQ(std::string(LoadString(id)).find("X1"), std::string::npos) << "id " << id;
+    for (const int offset : {kLanguageOffsetEnglish, kLanguageOffsetDutch}) {
+        EXPECT_EQ(std::string(LoadString(kStringErrorAtPosition, offset)).find("X1"),
+                  std::string::npos)
+            << "offset " << offset;
     }
 }
 

@@ -78,7 +78,7 @@ ReportSource SourceFor(const Calculated& c, int languageOffset) {
 }
 
 const ReportSection* Find(const ReportDocument& document, int headingId, int languageOffset) {
-    const std::string_view heading = LoadString(headingId + languageOffset);
+    const std::string_view heading = LoadString(headingId, languageOffset);
     for (const ReportSection& section : document.sections) {
         if (section.heading == heading) {
             return &section;
@@ -285,7 +285,7 @@ TEST(ReportDocument, WithoutResultsSaysWhyInsteadOfNumbers) {
         const ReportDocument document = BuildReportDocument(source);
         ASSERT_EQ(document.sections.size(), 4u);
         const ReportSection& last = document.sections.back();
-        EXPECT_EQ(last.heading, LoadString(kStringReportResults + language));
+        EXPECT_EQ(last.heading, LoadString(kStringReportResults, language));
         EXPECT_TRUE(last.rows.empty());
         EXPECT_EQ(last.note, language == 0 ? "No results: Position Y is outside the beam"
                                            : "Geen resultaat: Position Y is outside the beam");
