@@ -123,6 +123,10 @@ void ReadSegments(const json& beam, BeamCaseInput& input) {
         }
         segment.E = AbovePositive(Number(item, "E", where), where + "E");
         segment.Ix = AbovePositive(Number(item, "Ix", where), where + "Ix");
+        if (const double EI = segment.E * segment.Ix; !(EI > 0.0) || !std::isfinite(EI)) {
+            throw BadInput(name + ": E Ix must be a finite number above 0, got E = " +
+                           NumberWord(segment.E) + " and Ix = " + NumberWord(segment.Ix));
+        }
         if (item.contains("Zx")) {
             segment.Zx = AbovePositive(Number(item, "Zx", where), where + "Zx");
         }

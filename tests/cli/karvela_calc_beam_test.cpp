@@ -411,6 +411,13 @@ TEST(KarvelaCalcBeam, BadBeamsAreRefusedNamingTheField) {
         {"Ix negative", "/segments/0/Ix", -1.0, "beam.segments[0].Ix: must be a number above 0"},
         {"Zx of zero", "/segments/0/Zx", 0.0, "beam.segments[0].Zx: must be a number above 0"},
         {"E as text", "/segments/0/E", "2.1e11", "beam.segments[0].E: must be a number"},
+        // Each number fine, their product beyond a double: no stiffness to solve with.
+        {"EI beyond a double", "/segments/0/Ix", 1e300,
+         "beam.segments[0]: E Ix must be a finite number above 0, got E = 2.1e+11 and Ix = 1e+300"},
+        {"EI below a double",
+         "/segments/0",
+         {{"from", 0}, {"to", 6}, {"E", 1e-300}, {"Ix", 1e-300}},
+         "beam.segments[0]: E Ix must be a finite number above 0"},
         {"unknown segment field", "/segments/0/A", 1.0, "beam.segments[0].A: unknown field"},
         {"supports missing", "/supports", nullptr, "beam.supports: missing"},
         {"unknown support kind", "/supports/0/kind", "roller",
