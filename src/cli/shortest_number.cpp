@@ -1,6 +1,7 @@
 #include "cli/shortest_number.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -218,21 +219,29 @@ void WritePair(char* at, std::uint32_t pair) {
     std::memcpy(at, &kPairs[2 * pair], 2);
 }
 
-// The `count` digits of `digits`: eight at a time in two independent four-digit halves, so that
-// the divisions do not wait on each other.
+// The eight digits of v < 10^8 as ASCII, the first in the lowest byte: halved into lanes of four,
+// two and one digit within one 64-bit word, each step dividing every lane at once by a
+// multiplication (x 10486 >> 20 is x / 100 below 10^4, x 103 >> 10 is x / 10 below 100).
+uint64_t EightDigits(std::uint32_t v) {
+    uint64_t x = v / 10000 | (uint64_t{v % 10000} << 32);
+    uint64_t y = ((x * 10486) >> 20) & 0x0000007F0000007Full;
+    x = y | ((x - y * 100) << 16);
+    y = ((x * 103) >> 10) & 0x000F000F000F000Full;
+    x = y | ((x - y * 10) << 8);
+    return x + 0x3030303030303030ull;
+}
+
+// The `count` digits of `digits`, eight at a time where there are so many.
 char* WriteDigits(char* at, uint64_t digits, int count) {
+    static_assert(std::endian::native == std::endian::little);
     char* const end = at + count;
     char* c = end;
     while (count > 8) {
         const uint64_t upper = digits / 100'000'000;
-        const auto eight = static_cast<std::uint32_t>(digits - upper * 100'000'000);
-        const std::uint32_t high = eight / 10'000;
-        const std::uint32_t low = eight % 10'000;
+        const uint64_t eight =
+            EightDigits(static_cast<std::uint32_t>(digits - upper * 100'000'000));
         c -= 8;
-        WritePair(c, high / 100);
-        WritePair(c + 2, high % 100);
-        WritePair(c + 4, low / 100);
-        WritePair(c + 6, low % 100);
+        std::memcpy(c, &eight, 8);
         digits = upper;
         count -= 8;
     }
