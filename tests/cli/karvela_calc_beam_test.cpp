@@ -379,6 +379,15 @@ TEST(KarvelaCalcBeam, MixedBatchesAnswerEachCaseAsAlone) {
         << "says where: " << mechanism["message"];
 }
 
+// An answer that cannot be written ends the run with status 3, as a classic case's does.
+TEST(KarvelaCalcBeam, AnAnswerThatCannotBeWrittenExitsWithThree) {
+    CliStreams streams;
+    streams.stdoutPath = "/dev/full";
+    const CliRun run = RunCli({"--lines"}, IssueExample().dump(), streams);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+}
+
 // Input the tool cannot run is refused as a classic case's is: exit status 2, one line naming
 // the case and the field, nothing on standard output.
 TEST(KarvelaCalcBeam, BadBeamsAreRefusedNamingTheField) {
