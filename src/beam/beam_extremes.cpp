@@ -1,6 +1,7 @@
 #include "beam/beam_extremes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "beam/polynomial_roots.h"
@@ -10,8 +11,34 @@ namespace {
 
 enum Quantity { kW, kTheta, kM, kV, kStress, kQuantities };
 
+template <std::size_t N>
+double Horner(const std::array<double, N>& c, double t) {
+    double v = c[N - 1];
+    for (std::size_t j = N - 1; j-- > 0;) {
+        v = v * t + c[j];
+    }
+    return v;
+}
+
+// One quantity of the piece at t: only its own polynomial is evaluated.
 double ValueOf(const Piece& piece, Quantity quantity, double t) {
-    const Values v = piece.At(t);
+    switch (quantity) {
+        case kW:
+            return Horner(piece.w, t);
+        case kTheta:
+            return Horner(piece.theta, t);
+        case kM:
+            return Horner(piece.M, t);
+        case kV:
+            return Horner(piece.V, t);
+        case kStress:
+        case kQuantities:
+            break;
+    }
+    return Horner(piece.M, t) / piece.Zx;
+}
+
+double Pick(const Values& v, const Piece& piece, Quantity quantity) {
     switch (quantity) {
         case kW:
             return v.w;
@@ -58,19 +85,38 @@ void Offer(FoundPair& pair, const Found& f) {
     }
 }
 
-// The interior points where a quantity of the piece may peak: the roots of its derivative
-// (w' = -theta, theta' = M / EI, M' = V, V' = -q).
-int CriticalPoints(const Piece& piece, Quantity quantity, double l, double* roots) {
+// The interior points where the quantities of a piece may peak: the roots of their derivatives
+// (V' = -q, M' = V, theta' = M / EI, w' = -theta), each set bracketing the next.
+struct Turns {
+    double q[1], V[2], M[3], theta[4];
+    int qCount, VCount, MCount, thetaCount;
+};
+
+Turns TurnsOf(const Piece& piece, double l) {
+    Turns t;
+    t.qCount = RootsInside(piece.q.data(), 1, 0.0, l, t.q);
+    t.VCount = RootsBetween(piece.V.data(), 2, 0.0, l, t.q, t.qCount, t.V);
+    t.MCount = RootsBetween(piece.M.data(), 3, 0.0, l, t.V, t.VCount, t.M);
+    t.thetaCount = RootsBetween(piece.theta.data(), 4, 0.0, l, t.M, t.MCount, t.theta);
+    return t;
+}
+
+// Where quantity may peak inside the piece: the roots of its derivative.
+int CriticalPoints(const Turns& t, Quantity quantity, const double*& roots) {
     switch (quantity) {
         case kW:
-            return RootsInside(piece.theta.data(), 4, 0.0, l, roots);
+            roots = t.theta;
+            return t.thetaCount;
         case kTheta:
         case kStress:
-            return RootsInside(piece.M.data(), 3, 0.0, l, roots);
+            roots = t.M;
+            return t.MCount;
         case kM:
-            return RootsInside(piece.V.data(), 2, 0.0, l, roots);
+            roots = t.V;
+            return t.VCount;
         case kV:
-            return RootsInside(piece.q.data(), 1, 0.0, l, roots);
+            roots = t.q;
+            return t.qCount;
         case kQuantities:
             break;
     }
@@ -130,28 +176,30 @@ void FindExtremes(Solution& solution) {
     const double L = solution.length;
     std::array<FoundPair, kQuantities> whole;
     std::vector<std::array<FoundPair, kQuantities>> perSpan(solution.spans.size());
-    double roots[5];
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
         const Piece& piece = pieces[i];
         const double l = piece.to - piece.from;
+        const Turns turns = TurnsOf(piece, l);
+        const Values atStart = piece.At(0.0), atEnd = piece.At(l);
         std::array<FoundPair, kQuantities>& span = perSpan[piece.span];
         for (int q = 0; q < kQuantities; ++q) {
             const Quantity quantity = static_cast<Quantity>(q);
             if (quantity == kStress && !(piece.Zx > 0.0)) {
                 continue;
             }
-            Found start{ValueOf(piece, quantity, 0.0), piece.from,
+            Found start{Pick(atStart, piece, quantity), piece.from,
                         piece.from == 0.0 ? Side::At : Side::Right, i};
             Offer(whole[q], start);
             Offer(span[q], start);
-            const int count = CriticalPoints(piece, quantity, l, roots);
+            const double* roots = nullptr;
+            const int count = CriticalPoints(turns, quantity, roots);
             for (int r = 0; r < count; ++r) {
                 const Found inside{ValueOf(piece, quantity, roots[r]), piece.from + roots[r],
                                    Side::At, i};
                 Offer(whole[q], inside);
                 Offer(span[q], inside);
             }
-            Found end{ValueOf(piece, quantity, l), piece.to, piece.to == L ? Side::At : Side::Left,
+            Found end{Pick(atEnd, piece, quantity), piece.to, piece.to == L ? Side::At : Side::Left,
                       i};
             Offer(whole[q], end);
             Offer(span[q], end);

@@ -70,21 +70,34 @@ int RootsInside(const double* c, int degree, double lo, double hi, double* roots
     for (int j = 1; j <= degree; ++j) {
         derivative[j - 1] = j * c[j];
     }
-    double ends[6];
-    int endCount = 0;
-    ends[endCount++] = lo;
-    endCount += RootsInside(derivative, degree - 1, lo, hi, ends + 1);
-    ends[endCount++] = hi;
+    double turns[5];
+    const int turnCount = RootsInside(derivative, degree - 1, lo, hi, turns);
+    return RootsBetween(c, degree, lo, hi, turns, turnCount, roots);
+}
+
+int RootsBetween(const double* c, int degree, double lo, double hi, const double* turns,
+                 int turnCount, double* roots) {
+    while (degree > 0 && c[degree] == 0.0) {
+        --degree;
+    }
+    if (degree <= 0 || !(lo < hi)) {
+        return 0;
+    }
     int count = 0;
+    double a = lo;
     double fa = Evaluate(c, degree, lo);
-    for (int k = 0; k + 1 < endCount; ++k) {
-        const double a = ends[k], b = ends[k + 1];
+    for (int k = 0; k <= turnCount; ++k) {
+        const double b = k < turnCount ? turns[k] : hi;
+        if (!(b > a)) {
+            continue;
+        }
         const double fb = Evaluate(c, degree, b);
-        if (k > 0 && fa == 0.0) {
+        if (a > lo && fa == 0.0) {
             roots[count++] = a;
         } else if ((fa < 0.0 && fb > 0.0) || (fa > 0.0 && fb < 0.0)) {
             roots[count++] = Polish(c, degree, a, b, fa);
         }
+        a = b;
         fa = fb;
     }
     return count;

@@ -12,4 +12,10 @@ namespace karvela::beam {
 // derivative's root, where the caller evaluates anyway.
 int RootsInside(const double* c, int degree, double lo, double hi, double* roots);
 
+// The same, with the roots of the derivative inside (lo, hi) already known (in increasing
+// order): the polynomial is monotone between them. A beam's quantities are each other's
+// derivatives, so the roots of one bracket those of the next.
+int RootsBetween(const double* c, int degree, double lo, double hi, const double* turns,
+                 int turnCount, double* roots);
+
 }  // namespace karvela::beam
