@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace karvela::cli {
@@ -205,20 +206,6 @@ Decimal ToDecimal(int q, uint64_t c) {
     return {cmp < 0 || (cmp == 0 && (s & 1) == 0) ? s : t, k + dk};
 }
 
-constexpr std::array<char, 200> MakePairs() {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}
-constexpr std::array<char, 200> kPairs = MakePairs();
-
-void WritePair(char* at, std::uint32_t pair) {
-    std::memcpy(at, &kPairs[2 * pair], 2);
-}
-
 // The eight digits of v < 10^8 as ASCII, the first in the lowest byte: halved into lanes of four,
 // two and one digit within one 64-bit word, each step dividing every lane at once by a
 // multiplication (x 10486 >> 20 is x / 100 below 10^4, x 103 >> 10 is x / 10 below 100).
@@ -232,7 +219,9 @@ uint64_t EightDigits(std::uint32_t v) {
 }
 
 // The `count` digits of `digits`, eight at a time where there are so many.
-char* WriteDigits(char* at, uint64_t digits, int count) {
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) char* WriteDigits(char* at,
+                                                                                uint64_t digits,
+                                                                                int count) {
     static_assert(std::endian::native == std::endian::little);
     char* const end = at + count;
     char* c = end;
@@ -245,15 +234,12 @@ char* WriteDigits(char* at, uint64_t digits, int count) {
         digits = upper;
         count -= 8;
     }
-    auto rest = static_cast<std::uint32_t>(digits);
-    while (count >= 2) {
-        c -= 2;
-        WritePair(c, rest % 100);
-        rest /= 100;
-        count -= 2;
-    }
-    if (count > 0) {
-        *--c = static_cast<char>('0' + rest);
+    // The last eight or fewer: all eight made, the leading zeros left out.
+    const uint64_t eight = EightDigits(static_cast<std::uint32_t>(digits));
+    char last[8];
+    std::memcpy(last, &eight, 8);
+    for (int i = 0; i < count; ++i) {
+        c[i - count] = last[8 - count + i];
     }
     return end;
 }
@@ -278,7 +264,9 @@ int DigitCount(uint64_t value) {
 
 }  // namespace
 
-char* WriteShortest(char* at, double value) {
+// The byte loops below move a few bytes; made into calls of memmove they would cost more.
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) char* WriteShortest(char* at,
+                                                                                  double value) {
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const uint64_t t = bits & (kHidden - 1);
@@ -306,9 +294,18 @@ char* WriteShortest(char* at, double value) {
         *at = '0';
         return at + 1;
     }
-    while (decimal.digits % 10 == 0) {
-        decimal.digits /= 10;
-        ++decimal.exponent;
+    // The digits come with up to sixteen trailing zeros (a short number such as 0.0125 has
+    // many): they go eight, four, two and one at a time.
+    while (decimal.digits % 100'000'000 == 0) {
+        decimal.digits /= 100'000'000;
+        decimal.exponent += 8;
+    }
+    for (const auto& [power, count] : {std::pair{uint64_t{10'000}, 4}, std::pair{uint64_t{100}, 2},
+                                       std::pair{uint64_t{10}, 1}}) {
+        if (decimal.digits % power == 0) {
+            decimal.digits /= power;
+            decimal.exponent += count;
+        }
     }
     const int n = DigitCount(decimal.digits);
     const int e = decimal.exponent;
