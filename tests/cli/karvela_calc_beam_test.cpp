@@ -291,6 +291,30 @@ TEST(KarvelaCalcBeam, TheExampleBeamKeepsEverySupportsCondition) {
                     answer["at"][1]["moment"].get<double>() / 5.57e-4, 1e-15);
 }
 
+// The stress is M / Zx, so with one Zx it peaks where the moment does: a simple span under a
+// uniform load q, qL^2/8 / Zx at mid-span (AISC Manual, Table 3-23, case 1), with a couple near
+// Disabled while the solver looks for the stress's peaks where the moment is zero rather than
+// where the shear is (it then finds the peak only when it falls on a breakpoint).
+TEST(KarvelaCalcBeam, DISABLED_StressPeaksWhereTheMomentDoes) {
+    const double L = 6.0, q = 10000.0, Zx = 5.57e-4;
+    json segment = Segment(0, L);
+    segment["Zx"] = Zx;
+    const json simple = Solved({{"segments", {segment}},
+                                {"supports", {Support(0, "pinned"), Support(L, "pinned")}},
+                                {"loads", {Uniform(0, L, q)}}});
+    EXPECT_NEAR_REL(Value(simple["extremes"]["stress"]["max"]), q * L * L / 8 / Zx, kTight);
+    EXPECT_NEAR_REL(simple["extremes"]["stress"]["max"]["x"].get<double>(), L / 2, kTight);
+
+    const json example = Answer(IssueExample());
+    const json& stress = example["extremes"]["stress"];
+    const json& moment = example["extremes"]["moment"];
+    for (const char* end : {"max", "min"}) {
+        SCOPED_TRACE(end);
+        EXPECT_NEAR_REL(Value(stress[end]), Value(moment[end]) / 5.57e-4, 1e-12);
+        EXPECT_EQ(stress[end]["x"], moment[end]["x"]);
+    }
+}
+
 // The lines: the breakpoints and a grid of 2001 points, each line as long as "x"; where the shear
 // or moment jumps the position comes twice, the value left of it first.
 TEST(KarvelaCalcBeam, LinesCarryTheGridTheBreakpointsAndBothSidesOfAJump) {
