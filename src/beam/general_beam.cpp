@@ -335,10 +335,6 @@ void AddPortionLoads(Element& e, const Portion& p) {
     }
 }
 
-bool FiniteValues(const Values& v) {
-    return Finite(v.w) && Finite(v.theta) && Finite(v.M) && Finite(v.V);
-}
-
 }  // namespace
 
 Solution Solve(const Model& model) {
@@ -795,12 +791,13 @@ Solution Solve(const Model& model) {
             finite = finite && Finite(c);
         for (const double c : piece.V)
             finite = finite && Finite(c);
-        finite = finite && FiniteValues(piece.At(piece.to - piece.from));
     }
     for (const Reaction& r : solution.reactions) {
         finite = finite && Finite(r.force) && Finite(r.moment);
     }
-    // A stress M / Zx may overflow where the moment does not (a Zx near the smallest number).
+    // Every piece's values at both ends are among the extremes' candidates, and Horner's rule on
+    // finite coefficients gives a finite value or an infinity, never a NaN: finite extremes
+    // mean finite values. A stress M / Zx may overflow where the moment does not.
     const Extremes& e = solution.extremes;
     for (const ExtremePair* pair : {&e.w, &e.theta, &e.M, &e.V, &e.stress}) {
         finite = finite && Finite(pair->max.value) && Finite(pair->min.value);
