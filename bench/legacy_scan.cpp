@@ -101,27 +101,25 @@ LoadSlot PlacedOnBeam(LoadSlot slot) {
     return slot;
 }
 
-ScanOutcome Failure(std::string message) {
-    return {false, std::move(message)};
+ScanOutcome Failure(ScanFailureKind kind, int slot = 0) {
+    return {false, {kind, slot}};
 }
 
 }  // namespace
 
 ScanOutcome LegacyDoCalculations(const BeamState& state, LegacyScanResults& results,
                                  const LegacyScanOptions& options) {
-    const AnalysisTexts& texts = options.texts != nullptr ? *options.texts : EnglishAnalysisTexts();
     results.dblDeflectionMax = results.dblSlopeMax = results.dblStressMax = 0.0;
     results.dblDeflectionY = results.dblSlopeY = results.dblStressY = 0.0;
     results.strElastLine.clear();
 
     if (state.LoadCase1 + state.LoadCase2 + state.LoadCase3 <= 0) {
-        return Failure(texts.noLoadCase);
+        return Failure(ScanFailureKind::NoLoadCase);
     }
     PrepareLines(state, results);
 
-    std::string message;
-    if (!CheckInput(state, texts, message)) {
-        return Failure(std::move(message));
+    if (const ScanFailure failure = CheckInput(state); failure.failed()) {
+        return {false, failure};
     }
 
     const double EI = state.E * state.Ix;
@@ -129,7 +127,7 @@ ScanOutcome LegacyDoCalculations(const BeamState& state, LegacyScanResults& resu
     // Positions are shown as L i / 2 mm; a length whose positions overflow is as unusable as an
     // overflowing deflection.
     if (!std::isfinite(EI) || !std::isfinite(state.slot[0].L * kScanIntervals)) {
-        return Failure(texts.resultTooLarge);
+        return Failure(ScanFailureKind::ResultTooLarge);
     }
 
     std::array<PointResult, kSlotCount> atY{};
@@ -138,7 +136,6 @@ ScanOutcome LegacyDoCalculations(const BeamState& state, LegacyScanResults& resu
         if (code == 0) {
             continue;
         }
-        const std::string slotSuffix = " X" + std::to_string(s + 1) + ".";
         // A working copy: the substitute loads of the overhang cases never reach the state.
         LoadSlot slot = PlacedOnBeam(state.slot[s]);
         double savedPos = 0.0;
@@ -147,12 +144,12 @@ ScanOutcome LegacyDoCalculations(const BeamState& state, LegacyScanResults& resu
 
         InitialValues initial;
         if (!CalcInitialValues(EI, slot, state.SupportType, initial)) {
-            return Failure(slot.L > 0.0 ? texts.errorAtPosition + slotSuffix
-                                        : texts.lengthNotPositive);
+            return slot.L > 0.0 ? Failure(ScanFailureKind::ErrorAtPosition, s + 1)
+                                : Failure(ScanFailureKind::LengthNotPositive);
         }
         PointResult y;
         if (!CalcPosX(initial, slot, slot.X, stiffness, y)) {
-            return Failure(texts.errorAtPosition + slotSuffix);
+            return Failure(ScanFailureKind::ErrorAtPosition, s + 1);
         }
         auto& lines = results.slotLines[s];
         const bool linesFinite = ScanSlot(initial, slot, stiffness, kScanIntervals,
@@ -162,7 +159,7 @@ ScanOutcome LegacyDoCalculations(const BeamState& state, LegacyScanResults& resu
         if (IsMirroredCase(code, symmetric)) {
             PointResult mirror;
             if (!CalcPosX(initial, slot, slot.L - slot.X, stiffness, mirror)) {
-                return Failure(texts.errorAtPosition + slotSuffix);
+                return Failure(ScanFailureKind::ErrorAtPosition, s + 1);
             }
             CombineMirror(y, mirror, symmetric);
         }
@@ -171,11 +168,11 @@ ScanOutcome LegacyDoCalculations(const BeamState& state, LegacyScanResults& resu
 
         if (!IsFinite(y)) {
             ReportOverflow(state, &slot, slot.X, 0, "5", options);
-            return Failure(texts.resultTooLarge);
+            return Failure(ScanFailureKind::ResultTooLarge);
         }
         if (!linesFinite) {
             ReportLineOverflow(state, results, s, options);
-            return Failure(texts.resultTooLarge);
+            return Failure(ScanFailureKind::ResultTooLarge);
         }
     }
 
@@ -215,7 +212,7 @@ ScanOutcome LegacyDoCalculations(const BeamState& state, LegacyScanResults& resu
         ReportOverflow(state, nullptr, 0.0, results.iAtMaxDeflection, "32", options);
         results.dblDeflectionMax = results.dblSlopeMax = results.dblStressMax = 0.0;
         results.dblDeflectionY = results.dblSlopeY = results.dblStressY = 0.0;
-        return Failure(texts.resultTooLarge);
+        return Failure(ScanFailureKind::ResultTooLarge);
     }
 
     if (options.buildElastLine) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_texts.h"
 #include "analysis/beam_scan.h"
 #include "analysis/beam_state.h"
 
@@ -46,10 +45,9 @@ struct LegacyScanResults {
 };
 
 struct LegacyScanOptions {
-    const AnalysisTexts* texts = nullptr;  // English when null
-    char decimalSeparator = '.';           // of the numbers in strElastLine and messages
-    bool buildElastLine = true;            // batch runs have no plot and skip the text
-    ErrorReporter* reporter = nullptr;     // receives the records of trapped failures
+    char decimalSeparator = '.';        // of the numbers in strElastLine and error records
+    bool buildElastLine = true;         // batch runs have no plot and skip the text
+    ErrorReporter* reporter = nullptr;  // receives the records of trapped failures
 };
 
 ScanOutcome LegacyDoCalculations(const BeamState& state, LegacyScanResults& results,

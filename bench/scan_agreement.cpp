@@ -115,10 +115,11 @@ int main(int argc, char** argv) {
         }
         const ScanOutcome a = DoCalculations(state, now);
         const ScanOutcome b = legacy::LegacyDoCalculations(state, before, beforeOptions);
-        if (a.ok != b.ok || a.message != b.message) {
+        if (a.ok != b.ok || a.failure != b.failure) {
             ++outcomeDiffers;
-            std::printf("case %ld: outcome differs: '%s' / '%s'\n", n, a.message.c_str(),
-                        b.message.c_str());
+            std::printf("case %ld: outcome differs: failure %d slot %d / %d slot %d\n", n,
+                        static_cast<int>(a.failure.kind), a.failure.slot,
+                        static_cast<int>(b.failure.kind), b.failure.slot);
             continue;
         }
         if (!a.ok) {

@@ -29,7 +29,7 @@ inline void CheckCalculation(BeamState state) {
     ScanOptions options;
     const ScanOutcome outcome = DoCalculations(state, results, options);
     if (!outcome.ok) {
-        FUZZ_CHECK(!outcome.message.empty());
+        FUZZ_CHECK(outcome.failure.failed());
         FUZZ_CHECK(results.dblDeflectionMax == 0.0 && results.dblSlopeMax == 0.0 &&
                    results.dblStressMax == 0.0);
         return;

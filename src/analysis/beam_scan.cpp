@@ -325,8 +325,8 @@ OverhangTip TipOf(const BeamState& state, const BeamPolynomial& beam, double EI,
     return tip;
 }
 
-ScanOutcome Failure(std::string message) {
-    return {false, std::move(message)};
+ScanOutcome Failure(ScanFailureKind kind, int slot = 0) {
+    return {false, {kind, slot}};
 }
 
 }  // namespace
@@ -370,29 +370,27 @@ bool OverhangSelfWeightSlot(const BeamState& state, int& code, LoadSlot& slot) {
 
 ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
                            const ScanOptions& options) {
-    const AnalysisTexts& texts = options.texts != nullptr ? *options.texts : EnglishAnalysisTexts();
     results.dblDeflectionMax = results.dblSlopeMax = results.dblStressMax = 0.0;
     results.dblDeflectionY = results.dblSlopeY = results.dblStressY = 0.0;
     results.linesCurrent = false;
 
     if (state.LoadCase1 + state.LoadCase2 + state.LoadCase3 <= 0) {
-        return Failure(texts.noLoadCase);
+        return Failure(ScanFailureKind::NoLoadCase);
     }
     for (std::vector<double>* line :
          {&results.dblDeflectionLine, &results.dblSlopeLine, &results.dblStressLine}) {
         line->resize(kScanPoints);
     }
 
-    std::string message;
-    if (!CheckInput(state, texts, message)) {
-        return Failure(std::move(message));
+    if (const ScanFailure failure = CheckInput(state); failure.failed()) {
+        return {false, failure};
     }
 
     const double EI = state.E * state.Ix;
     // Positions are shown as L i / 2 mm; a length whose positions overflow is as unusable as an
     // overflowing deflection.
     if (!std::isfinite(EI) || !std::isfinite(state.slot[0].L * kScanIntervals)) {
-        return Failure(texts.resultTooLarge);
+        return Failure(ScanFailureKind::ResultTooLarge);
     }
 
     std::array<SlotSolution, BeamPolynomial::kMaxSlots> solutions;
@@ -403,15 +401,14 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
             continue;
         }
         const LoadSlot& slot = state.slot[s];
-        const std::string slotSuffix = " X" + std::to_string(s + 1) + ".";
         SlotSolution& solution = solutions[active];
         if (!SolveSlot(code, slot, EI, state.SupportType, solution)) {
-            return Failure(slot.L > 0.0 ? texts.errorAtPosition + slotSuffix
-                                        : texts.lengthNotPositive);
+            return slot.L > 0.0 ? Failure(ScanFailureKind::ErrorAtPosition, s + 1)
+                                : Failure(ScanFailureKind::LengthNotPositive);
         }
         // The value at Y cannot be evaluated before the beam's start.
         if (solution.slot.X < 0.0) {
-            return Failure(texts.errorAtPosition + slotSuffix);
+            return Failure(ScanFailureKind::ErrorAtPosition, s + 1);
         }
         ++active;
     }
@@ -419,14 +416,14 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
         const int code = UniformOverLengthCase(state.SupportType);
         if (code == 0 || !SolveSlot(code, SelfWeightSlot(state, code), EI, state.SupportType,
                                     solutions[active])) {
-            return Failure(texts.lengthNotPositive);
+            return Failure(ScanFailureKind::LengthNotPositive);
         }
         ++active;
         int overhangCode = 0;
         LoadSlot overhangs;
         if (OverhangSelfWeightSlot(state, overhangCode, overhangs)) {
             if (!SolveSlot(overhangCode, overhangs, EI, state.SupportType, solutions[active])) {
-                return Failure(texts.lengthNotPositive);
+                return Failure(ScanFailureKind::LengthNotPositive);
             }
             ++active;
         }
@@ -452,7 +449,7 @@ ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
             results.iAtMaxDeflection = static_cast<std::int16_t>(maxima.deflection);
         }
         ReportOverflowSource(state, slots, inverseZx, results.iAtMaxDeflection, options);
-        return Failure(texts.resultTooLarge);
+        return Failure(ScanFailureKind::ResultTooLarge);
     }
 
     results.dblDeflectionY = atY.w;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_texts.h"
 #include "analysis/beam_polynomial.h"
 #include "analysis/beam_state.h"
+#include "analysis/scan_failure.h"
 
 namespace karvela {
 
@@ -73,14 +73,13 @@ struct ScanResults {
 };
 
 struct ScanOptions {
-    const AnalysisTexts* texts = nullptr;  // English when null
-    char decimalSeparator = '.';           // of the numbers in error records
-    ErrorReporter* reporter = nullptr;     // receives the records of trapped failures
+    char decimalSeparator = '.';        // of the numbers in error records
+    ErrorReporter* reporter = nullptr;  // receives the records of trapped failures
 };
 
 struct ScanOutcome {
     bool ok = false;
-    std::string message;  // the No-results line when !ok
+    ScanFailure failure;  // why, when !ok: the No-results line's reason
 };
 
 // The self-weight as a slot of its own: the uniform load over the whole span of these supports
@@ -99,7 +98,7 @@ bool OverhangSelfWeightSlot(const BeamState& state, int& code, LoadSlot& slot);
 
 // One recalculation: checks the inputs, superposes the active slots into one piecewise
 // polynomial, evaluates it at Y and along the beam and finds the maxima. On failure the maxima
-// and values at Y are 0 and the message says why; the indices keep what the last run left. The
+// and values at Y are 0 and the failure says why; the indices keep what the last run left. The
 // state is not changed. Nothing is allocated once the lines have their size.
 ScanOutcome DoCalculations(const BeamState& state, ScanResults& results,
                            const ScanOptions& options = {});

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <string>
-
-#include "analysis/analysis_texts.h"
 #include "analysis/beam_state.h"
+#include "analysis/scan_failure.h"
 
 namespace karvela {
-
-// The text the No-results line shows while a passed check waits for the scan; it stays visible
-// only if the scan stops without a message of its own.
-inline constexpr const char* kUndetectedError = "Undetected error";
 
 // Typed distances are decimal numbers rounded to doubles, so a load that ends exactly at the beam's
 // end can come out a unit or two in the last place beyond it (0.1 + 0.2 > 0.3; 1.95 units of
@@ -24,10 +18,10 @@ bool BeyondEnd(double position, double L);
 // calculated at L (a force at the free end acts on the end's point).
 double OnBeam(double position, double L);
 
-// The gate before the scan. Returns false with the message of the first failing test: Y beyond
-// the beam, a load starting beyond it (all slots), a load ending beyond it (all slots), no
-// stiffness. Returns true with kUndetectedError. Comparisons are strict: equal to L passes, and so
-// does a value that passes L by rounding only (BeyondEnd).
-bool CheckInput(const BeamState& state, const AnalysisTexts& texts, std::string& message);
+// The gate before the scan. Returns the first failing test: Y beyond the beam, a load starting
+// beyond it (all slots), a load ending beyond it (all slots), no stiffness; kind None when all
+// pass. Comparisons are strict: equal to L passes, and so does a value that passes L by rounding
+// only (BeyondEnd).
+ScanFailure CheckInput(const BeamState& state);
 
 }  // namespace karvela

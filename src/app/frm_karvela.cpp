@@ -36,7 +36,7 @@
 #include "app/unit_selection_panel.h"
 #include "app/window_font.h"
 #include "errors/error_report.h"
-#include "i18n/localized_analysis_texts.h"
+#include "i18n/scan_messages.h"
 #include "persistence/settings_file.h"
 #include "resources/pictures.h"
 #include "window_logic/unit_labels.h"
@@ -192,7 +192,6 @@ void FrmKarvela::showTexts() {
     showMenuTexts();
     // The bar's height follows its captions; the window is placed with it before it shows.
     layout()->activate();
-    analysisTexts_ = AnalysisTextsFor(offset);
     FitCaptions(this);
 }
 
@@ -499,7 +498,6 @@ bool FrmKarvela::DoCalculations() {
             continue;
         }
         ScanOptions options;
-        options.texts = &analysisTexts_;
         options.decimalSeparator = environment_.decimalSeparator;
         options.reporter = environment_.reporter;
         const ScanOutcome outcome = karvela::DoCalculations(scanned, results_, options);
@@ -510,7 +508,7 @@ bool FrmKarvela::DoCalculations() {
         if (outcome.ok) {
             ShowResultsFrame();
         } else {
-            resultsPanel_->showNoResults(QString::fromStdString(outcome.message));
+            resultsPanel_->showNoResults(ToQString(ScanMessage(outcome.failure, languageOffset_)));
         }
         shown = outcome.ok;
         emit recalculated();

@@ -328,7 +328,6 @@ private:
     WindowEnvironment environment_;
     BeamState state_;
     ScanResults results_;
-    AnalysisTexts analysisTexts_;
     units::UnitSystem system_ = units::UnitSystem::SI;
     units::ForceUnit force_ = units::ForceUnit::Small;
     int languageOffset_ = kLanguageOffsetEnglish;

@@ -154,11 +154,9 @@ void FrmKarvela::cmdLightestProfile_Click() {
         showMessage(UiText(kStringLightestNeedsALimit, languageOffset_));
         return;
     }
-    // Each size is scanned as the window would scan it; the texts make a refusal read as the
-    // No-results line does. Overflows are left out of the error log: a size too weak to
-    // calculate simply fails.
+    // Each size is scanned as the window would scan it. Overflows are left out of the error log:
+    // a size too weak to calculate simply fails.
     ScanOptions options;
-    options.texts = &analysisTexts_;
     options.decimalSeparator = environment_.decimalSeparator;
     ScanResults scratch;
     const SizeSearchResult result =

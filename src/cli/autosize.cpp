@@ -12,6 +12,8 @@
 #include "cli/json_fields.h"
 #include "cli/json_text.h"
 #include "design/size_search.h"
+#include "i18n/scan_messages.h"
+#include "i18n/string_table.h"
 #include "sections/profile_tables.h"
 
 namespace karvela::cli {
@@ -107,14 +109,14 @@ void AppendCandidate(std::string& out, const SizeCandidate& c) {
 
 void AppendAnswer(std::string& out, const ProfileFamily& family, const DesignLimits& limits,
                   const SizeSearchResult& result) {
-    if (!result.scanMessage.empty() && result.chosen < 0) {
+    if (result.scanFailure.failed() && result.chosen < 0) {
         bool anyCalculated = false;
         for (const SizeCandidate& c : result.ranked) {
             anyCalculated = anyCalculated || c.calculated;
         }
         if (!anyCalculated) {
             out += "{\"ok\":false,\"message\":";
-            AppendString(out, result.scanMessage);
+            AppendString(out, ScanMessage(result.scanFailure, kLanguageOffsetEnglish));
             out += '}';
             return;
         }

@@ -8,6 +8,8 @@
 #include "cli/diagram_answer.h"
 #include "cli/json_text.h"
 #include "cli/stderr_reporter.h"
+#include "i18n/scan_messages.h"
+#include "i18n/string_table.h"
 
 namespace karvela::cli {
 namespace {
@@ -72,7 +74,7 @@ void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& w
     scanOptions.reporter = &reporter;
     const ScanOutcome outcome = DoCalculations(state, workspace, scanOptions);
     if (!outcome.ok) {
-        AppendRefusal(out, outcome.message);
+        AppendRefusal(out, ScanMessage(outcome.failure, kLanguageOffsetEnglish));
         return;
     }
     out += "{\"ok\":true";

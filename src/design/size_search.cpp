@@ -33,8 +33,8 @@ SizeSearchResult FindLightestSize(const BeamState& state, const ProfileFamily& f
             if (outcome.ok) {
                 candidate.check = CheckDesign(state.SupportType, L, scratch, limits);
                 candidate.passes = candidate.check.passes();
-            } else if (result.scanMessage.empty()) {
-                result.scanMessage = outcome.message;
+            } else if (!result.scanFailure.failed()) {
+                result.scanFailure = outcome.failure;
             }
         }
         result.ranked.push_back(candidate);

@@ -27,9 +27,9 @@ struct SizeSearchResult {
     // come last.
     std::vector<SizeCandidate> ranked;
     int chosen = -1;  // index into ranked of the lightest size that passes; -1 when none does
-    // The scan's own message when it refused a size (the loads are the same for every size, so
-    // one refusal is the reason for all): empty when every available size was calculated.
-    std::string scanMessage;
+    // Why the scan refused a size (the loads are the same for every size, so one refusal is the
+    // reason for all): kind None when every available size was calculated.
+    ScanFailure scanFailure;
 
     const SizeCandidate* lightestPassing() const { return chosen >= 0 ? &ranked[chosen] : nullptr; }
 };

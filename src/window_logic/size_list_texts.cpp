@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "i18n/scan_messages.h"
 #include "i18n/string_table.h"
 #include "units/number_format.h"
 
@@ -65,8 +66,9 @@ std::string SizeListStatus(const SizeSearchResult& result, std::string_view fami
     }
     const bool anyCalculated = std::any_of(result.ranked.begin(), result.ranked.end(),
                                            [](const SizeCandidate& c) { return c.calculated; });
-    if (!anyCalculated && !result.scanMessage.empty()) {
-        return result.scanMessage;  // the loads themselves cannot be calculated
+    if (!anyCalculated && result.scanFailure.failed()) {
+        // the loads themselves cannot be calculated
+        return ScanMessage(result.scanFailure, languageOffset);
     }
     return Replace(Text(kStringNoSizePasses, languageOffset), familyKey);
 }

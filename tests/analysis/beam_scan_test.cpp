@@ -33,7 +33,7 @@ TEST(Scan, WithoutLoadCaseSaysSoAndScansNothing) {
     ScanResults results;
     const ScanOutcome outcome = Scan(MakeBeam(Support::SimpleSimple, 1.0, 0.5, {}), results);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.message, "No load case selected");
+    EXPECT_EQ(outcome.failure, (ScanFailure{ScanFailureKind::NoLoadCase, 0}));
     EXPECT_TRUE(results.dblDeflectionLine.empty());
 }
 
@@ -321,7 +321,7 @@ TEST(Scan, RefusedInputLeavesZeroResultsAndTheMessage) {
     const auto state = MakeBeam(Support::SimpleSimple, 1.0, 0.5, {{901, 1.2, 0, 1000.0}});
     const ScanOutcome outcome = Scan(state, results);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.message, "See load case 1:  A1 > L");
+    EXPECT_EQ(outcome.failure, (ScanFailure{ScanFailureKind::StartBeyondEnd, 1}));
     EXPECT_EQ(results.dblDeflectionMax, 0.0);
     EXPECT_TRUE(ElasticLineText(results, '.').empty());
 }
@@ -473,13 +473,13 @@ TEST(Scan, ShortLinearLoadsKeepTheirDigits) {
 TEST(Scan, NegativePositionFailsAtTheFirstSlot) {
     ScanResults results;
     const auto state = MakeBeam(Support::SimpleSimple, 1.0, -0.1, {{0}, {901, 0.5, 0, 1000.0}});
-    EXPECT_EQ(Scan(state, results).message, "Error in calculation at position X2.");
+    EXPECT_EQ(Scan(state, results).failure, (ScanFailure{ScanFailureKind::ErrorAtPosition, 2}));
 }
 
 TEST(Scan, ZeroLengthBeamIsRefusedPlainly) {
     ScanResults results;
     const auto state = MakeBeam(Support::SimpleSimple, 0.0, 0.0, {{907, 0, 0, 1000.0}});
-    EXPECT_EQ(Scan(state, results).message, "Beam length must be greater than 0.");
+    EXPECT_EQ(Scan(state, results).failure, (ScanFailure{ScanFailureKind::LengthNotPositive, 0}));
 }
 
 TEST(Scan, OverflowEndsTheRunWithAMessageAndOneRecord) {
@@ -491,7 +491,7 @@ TEST(Scan, OverflowEndsTheRunWithAMessageAndOneRecord) {
     const auto state = MakeBeam(Support::CantFree, 1e3, 1e3, {{701, 0, 0, 1e306}}, 1.0, 1.0, 1.0);
     const ScanOutcome outcome = DoCalculations(state, results, options);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.message, "Result too large: check the inputs and their units.");
+    EXPECT_EQ(outcome.failure, (ScanFailure{ScanFailureKind::ResultTooLarge, 0}));
     ASSERT_EQ(reporter.records.size(), 1u);
     EXPECT_EQ(reporter.records[0].procedure, "frmKarvela.CalcPosX");
     EXPECT_EQ(reporter.records[0].number, kErrorOverflow);
@@ -502,8 +502,8 @@ TEST(Scan, OverflowEndsTheRunWithAMessageAndOneRecord) {
     EXPECT_EQ(results.dblDeflectionMax, 0.0);
 
     const auto stiff = MakeBeam(Support::CantFree, 1.0, 1.0, {{701, 0, 0, 1.0}}, 1e300, 1e300);
-    EXPECT_EQ(DoCalculations(stiff, results, options).message,
-              "Result too large: check the inputs and their units.");
+    EXPECT_EQ(DoCalculations(stiff, results, options).failure,
+              (ScanFailure{ScanFailureKind::ResultTooLarge, 0}));
 }
 
 }  // namespace

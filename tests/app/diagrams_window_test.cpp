@@ -18,6 +18,8 @@
 #include "analysis/load_inputs.h"
 #include "app/picture_box.h"
 #include "gui_test_registry.h"
+#include "i18n/scan_messages.h"
+#include "i18n/string_table.h"
 #include "persistence/view_settings.h"
 #include "support/file_bytes.h"
 #include "window_test_support.h"
@@ -91,7 +93,7 @@ ShownDiagrams ShowExample(const std::filesystem::path& folder = ScratchFolder(),
     shown.state = beam;
     const ScanOutcome outcome = DoCalculations(shown.state, shown.results);
     if (!outcome.ok) {
-        qWarning("%s", outcome.message.c_str());
+        qWarning("%s", ScanMessage(outcome.failure, kLanguageOffsetEnglish).c_str());
     }
     shown.window->ShowDiagrams(shown.state, shown.results,
                                DiagramUnitsFor(units::UnitSystem::SI, units::ForceUnit::Large));

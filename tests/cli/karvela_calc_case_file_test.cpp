@@ -11,6 +11,8 @@
 #include "analysis/beam_scan.h"
 #include "analysis/case_state.h"
 #include "casefile/case_file.h"
+#include "i18n/scan_messages.h"
+#include "i18n/string_table.h"
 #include "run_cli.h"
 
 namespace karvela {
@@ -47,7 +49,7 @@ TEST(KarvelaCalcCaseFile, ASavedCaseAnswersWhatTheWindowCalculates) {
                 const BeamCase window = WindowCase(mode, system, force);
                 ScanResults shown;
                 const ScanOutcome outcome = DoCalculations(StateOf(window, ','), shown);
-                ASSERT_TRUE(outcome.ok) << outcome.message;
+                ASSERT_TRUE(outcome.ok) << ScanMessage(outcome.failure, kLanguageOffsetEnglish);
 
                 const CliRun run = RunCli({}, CaseFileText(window, kContext));
                 ASSERT_EQ(run.exitCode, 0) << run.err;

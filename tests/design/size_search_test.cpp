@@ -53,7 +53,7 @@ TEST(SizeSearch, LightestIpeOfTheHandbookCaseIsIpe270A) {
     EXPECT_FALSE(after.passes);
     EXPECT_NEAR(after.check.deflectionRatio,
                 6.0 / (5.0 * 10000.0 * 1296.0 / (384.0 * kSteelE * 3892e-8)), 1e-6);
-    EXPECT_TRUE(result.scanMessage.empty());
+    EXPECT_FALSE(result.scanFailure.failed());
 }
 
 // Every size is listed once, lightest first; at equal mass the lower governing utilisation first,
@@ -185,7 +185,7 @@ TEST(SizeSearch, LoadsTheScanRefusesGiveItsMessageAndNoChoice) {
     const BeamState noLoad = MakeBeam(Support::SimpleSimple, 6.0, 3.0, {}, kSteelE);
     const SizeSearchResult result = FindLightestSize(noLoad, Family("HEA"), kS235AtL300, true);
     EXPECT_EQ(result.chosen, -1);
-    EXPECT_EQ(result.scanMessage, "No load case selected");
+    EXPECT_EQ(result.scanFailure, (ScanFailure{ScanFailureKind::NoLoadCase, 0}));
     for (const SizeCandidate& c : result.ranked) {
         EXPECT_FALSE(c.calculated);
     }

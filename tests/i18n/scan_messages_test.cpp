@@ -1,10 +1,11 @@
+#include "i18n/scan_messages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "analysis/beam_fixture.h"
 #include "analysis/beam_scan.h"
-#include "i18n/localized_analysis_texts.h"
 #include "i18n/string_table.h"
 
 namespace karvela {
@@ -52,11 +53,10 @@ std::vector<MessageRow> MessageRows() {
 }
 
 std::string ScanMessageIn(const BeamState& state, int languageOffset) {
-    const AnalysisTexts texts = AnalysisTextsFor(languageOffset);
     ScanResults results;
-    const ScanOutcome outcome = DoCalculations(state, results, {&texts});
+    const ScanOutcome outcome = DoCalculations(state, results);
     EXPECT_FALSE(outcome.ok);
-    return outcome.message;
+    return ScanMessage(outcome.failure, languageOffset);
 }
 
 TEST(ScanMessages, EveryStopSaysWhyInBothLanguages) {
@@ -64,6 +64,12 @@ TEST(ScanMessages, EveryStopSaysWhyInBothLanguages) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(ScanMessageIn(row.state, kLanguageOffsetEnglish), row.english);
         EXPECT_EQ(ScanMessageIn(row.state, kLanguageOffsetDutch), row.dutch);
+    }
+}
+
+TEST(ScanMessages, ASuccessSaysNothing) {
+    for (const int offset : {kLanguageOffsetEnglish, kLanguageOffsetDutch}) {
+        EXPECT_EQ(ScanMessage({}, offset), "");
     }
 }
 

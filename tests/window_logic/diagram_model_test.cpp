@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analysis/beam_fixture.h"
+#include "i18n/scan_messages.h"
+#include "i18n/string_table.h"
 #include "support/near_equal.h"
 #include "window_logic/diagram_csv.h"
 
@@ -19,7 +21,7 @@ constexpr double kEI = 10000.0;  // the fixture's E x Ix
 
 DiagramsModel Model(const BeamState& state, ScanResults& results, int samples = 2000) {
     const ScanOutcome outcome = DoCalculations(state, results);
-    EXPECT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_TRUE(outcome.ok) << ScanMessage(outcome.failure, kLanguageOffsetEnglish);
     return BuildDiagramsModel(state, results, samples);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/beam_fixture.h"
+#include "i18n/scan_messages.h"
 #include "i18n/string_table.h"
 
 namespace karvela {
@@ -49,7 +50,7 @@ struct Calculated {
 Calculated Calculate(const BeamState& state) {
     Calculated c{state, {}, {}};
     const ScanOutcome outcome = DoCalculations(c.state, c.results);
-    EXPECT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_TRUE(outcome.ok) << ScanMessage(outcome.failure, kLanguageOffsetEnglish);
     c.model = BuildDiagramsModel(c.state, c.results);
     return c;
 }
