@@ -12,7 +12,7 @@ namespace karvela::cli {
 namespace {
 
 using std::uint64_t;
-using Wide = unsigned __int128;
+__extension__ typedef unsigned __int128 Wide;  // GCC and Clang have it on every 64-bit target
 
 constexpr int kMinK = -324;  // the decimal exponents the method meets for a double
 constexpr int kMaxK = 292;
@@ -218,14 +218,14 @@ uint64_t EightDigits(std::uint32_t v) {
     return x + 0x3030303030303030ull;
 }
 
-// The `count` digits of `digits`, eight at a time where there are so many.
+// The `count` digits of `digits`, eight at a time.
 __attribute__((optimize("no-tree-loop-distribute-patterns"))) char* WriteDigits(char* at,
                                                                                 uint64_t digits,
                                                                                 int count) {
     static_assert(std::endian::native == std::endian::little);
     char* const end = at + count;
     char* c = end;
-    while (count > 8) {
+    while (count >= 8) {
         const uint64_t upper = digits / 100'000'000;
         const uint64_t eight =
             EightDigits(static_cast<std::uint32_t>(digits - upper * 100'000'000));
@@ -234,7 +234,10 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) char* WriteDigits(
         digits = upper;
         count -= 8;
     }
-    // The last eight or fewer: all eight made, the leading zeros left out.
+    if (count == 0) {
+        return end;
+    }
+    // The last seven or fewer: eight made, the leading zeros left out.
     const uint64_t eight = EightDigits(static_cast<std::uint32_t>(digits));
     char last[8];
     std::memcpy(last, &eight, 8);
