@@ -1,5 +1,6 @@
-// The command-line tool on a batch of three-load cases, start to finish (process start, JSON in,
-// calculation, JSON out), on one thread and on every core, with and without the lines.
+// The command-line tool on a batch of three-load cases whose length changes from case to case,
+// start to finish (process start, JSON in, calculation, JSON out), on one thread, on two and on
+// every core, with and without the lines.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,6 +8,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/beam_diagrams.h"
+#include "analysis/beam_scan.h"
+#include "analysis/force_lines.h"
+#include "analysis/load_inputs.h"
 
 namespace {
 
@@ -32,42 +40,121 @@ std::filesystem::path WriteBatch(int count) {
     return path;
 }
 
-// The output goes to /dev/null: what is measured is the tool, not a disk.
-void RunTool(benchmark::State& run, int count, const std::string& options) {
+// The output goes to /dev/null: what is measured is the tool, not a disk. "perCase" is the
+// whole run's time shared among its cases.
+void RunTool(benchmark::State& run, const std::string& tool, int count,
+             const std::string& options) {
     const auto input = WriteBatch(count);
-    const std::string command = std::string("'") + KARVELA_CALC_PATH + "' " + options + " '" +
-                                input.string() + "' > /dev/null";
+    const std::string command =
+        "'" + tool + "' " + options + " '" + input.string() + "' > /dev/null";
     for (auto _ : run) {
         if (std::system(command.c_str()) != 0) {
             run.SkipWithError("karvela-calc failed");
             break;
         }
     }
+    run.counters["perCase"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     std::filesystem::remove(input);
 }
 
-void KarvelaCalcBatch10000(benchmark::State& run) {
-    RunTool(run, 10000, "");
-}
-void KarvelaCalcBatch10000OneThread(benchmark::State& run) {
-    RunTool(run, 10000, "--jobs 1");
-}
-void KarvelaCalcBatch1000Lines(benchmark::State& run) {
-    RunTool(run, 1000, "--lines");
-}
-void KarvelaCalcBatch1000LinesOneThread(benchmark::State& run) {
-    RunTool(run, 1000, "--lines --jobs 1");
+struct ToolRun {
+    const char* name;
+    int count;
+    const char* options;
+};
+constexpr ToolRun kToolRuns[] = {
+    {"KarvelaCalcBatch10000", 10000, ""},
+    {"KarvelaCalcBatch10000OneThread", 10000, "--jobs 1"},
+    {"KarvelaCalcBatch10000TwoThreads", 10000, "--jobs 2"},
+    {"KarvelaCalcBatch1000Lines", 1000, "--lines"},
+    {"KarvelaCalcBatch1000LinesOneThread", 1000, "--lines --jobs 1"},
+    {"KarvelaCalcBatch1000LinesTwoThreads", 1000, "--lines --jobs 2"},
+};
+
+// Each run of the tool built here; with KARVELA_CALC_BASELINE naming another karvela-calc (an
+// earlier build), the same runs of that one too ("...Baseline"), so both are measured in one run
+// on the same machine.
+const bool kToolRunsRegistered = [] {
+    std::vector<std::pair<std::string, std::string>> tools = {{"", KARVELA_CALC_PATH}};
+    if (const char* baseline = std::getenv("KARVELA_CALC_BASELINE")) {
+        tools.emplace_back("Baseline", baseline);
+    }
+    for (const ToolRun& toolRun : kToolRuns) {
+        for (const auto& [suffix, tool] : tools) {
+            benchmark::RegisterBenchmark((std::string(toolRun.name) + suffix).c_str(),
+                                         [toolRun, tool](benchmark::State& run) {
+                                             RunTool(run, tool, toolRun.count, toolRun.options);
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5)
+                ->UseRealTime();
+        }
+    }
+    return true;
+}();
+
+// The scan and its diagrams with a length that changes every time, as in a batch: the 2001
+// positions are written anew each time. Beside it the positions alone, as ScanPositions writes
+// them and as the division per point wrote them before.
+karvela::BeamState BeamOfLength(double L) {
+    const karvela::EntryUnits base{1.0, {1.0, 1.0}};
+    karvela::BeamState state;
+    karvela::ChangeSupportType(state, karvela::Support::CantSimple, {}, base);
+    state.E = 2.1e11;
+    state.Ix = 8.356e-6;
+    state.Zx = 8.36e-5;
+    karvela::EnterLength(state, L, base);
+    karvela::EnterPositionY(state, L / 3.0, base);
+    karvela::PickLoadCase(state, 0, 801, {L / 2.0, 0.0, 1000.0, 0.0}, base);
+    karvela::PickLoadCase(state, 1, 808, {L / 5.0, L / 2.0, 300.0, -200.0}, base);
+    karvela::PickLoadCase(state, 2, 804, {L * 0.7, 0.0, 150.0, 0.0}, base);
+    return state;
 }
 
-BENCHMARK(KarvelaCalcBatch10000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(KarvelaCalcBatch10000OneThread)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseRealTime();
-BENCHMARK(KarvelaCalcBatch1000Lines)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(KarvelaCalcBatch1000LinesOneThread)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseRealTime();
+void ScanWithDiagramsLengthChangesEachRun(benchmark::State& run) {
+    std::vector<karvela::BeamState> states;
+    for (int k = 0; k < 97; ++k) {
+        states.push_back(BeamOfLength(1.0 + k * 0.05));
+    }
+    karvela::ScanResults results;
+    karvela::BeamDiagrams diagrams;
+    std::size_t next = 0;
+    for (auto _ : run) {
+        const karvela::BeamState& state = states[next];
+        next = next + 1 == states.size() ? 0 : next + 1;
+        const karvela::ScanOutcome outcome = karvela::DoCalculations(state, results);
+        const bool complete = karvela::CalcDiagrams(state, results, diagrams);
+        benchmark::DoNotOptimize(outcome.ok);
+        benchmark::DoNotOptimize(complete);
+        benchmark::DoNotOptimize(diagrams.extremes.w.max.value);
+    }
+}
+BENCHMARK(ScanWithDiagramsLengthChangesEachRun);
+
+void ScanPositionsLengthChangesEachRun(benchmark::State& run) {
+    std::vector<double> x(karvela::kScanPoints);
+    double L = 1.0;
+    for (auto _ : run) {
+        L = L < 5.0 ? L + 0.05 : 1.0;
+        karvela::ScanPositions(L, x);
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+BENCHMARK(ScanPositionsLengthChangesEachRun);
+
+// The loop ScanPositions replaced: a division per point.
+void ScanPositionsByDivisionLengthChangesEachRun(benchmark::State& run) {
+    std::vector<double> x(karvela::kScanPoints);
+    double L = 1.0;
+    for (auto _ : run) {
+        L = L < 5.0 ? L + 0.05 : 1.0;
+        for (int i = 0; i < karvela::kScanPoints; ++i) {
+            x[i] = karvela::ScanPointX(L, i);
+        }
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+BENCHMARK(ScanPositionsByDivisionLengthChangesEachRun);
 
 }  // namespace
