@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -12,6 +11,7 @@
 #include "analysis/stiffness_inputs.h"
 #include "cli/bad_input.h"
 #include "cli/json_fields.h"
+#include "cli/shortest_number.h"
 #include "sections/profile_tables.h"
 #include "sections/shape_catalogue.h"
 
@@ -223,8 +223,7 @@ void ListSizes(std::ostream& out, const ProfileFamily& family) {
 
 std::string NumberText(double value) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return std::string(buffer.data(), WriteShortest(buffer.data(), value));
 }
 
 SectionRead ReadSection(const json& section) {
