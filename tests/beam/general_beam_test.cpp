@@ -376,3 +376,51 @@ TEST(GeneralBeam, ThousandSpansAreAsAccurateAsTwo) {
 
 }  // namespace
 }  // namespace karvela::beam
+
+namespace karvela::beam {
+namespace {
+
+using namespace karvela::beam::testing;
+
+// A simple beam of 4 m with a force of 1000 N at 1 m and a clockwise couple of 400 N.m at 3 m:
+// by statics R0 = 750 - 100 = 650 N, R4 = 250 + 100 = 350 N; V jumps by -1000 at the force, M by
+// +400 at the couple (a counter-clockwise couple lowers M). Left and right limits, the jump flags,
+// and the plot positions around them.
+TEST(GeneralBeam, ValuesAtJumpsGiveBothSides) {
+    const Solution s = Solve(Beam(4.0, kEI, {Pin(0), Pin(4)}, {Force(1, 1000), Couple(3, -400)}));
+    ASSERT_TRUE(s.ok) << RefusalMessage(s.refusal);
+    EXPECT_NEAR(s.reactions[0].force, 650.0, 1e-9);
+    EXPECT_NEAR(s.reactions[1].force, 350.0, 1e-9);
+    const PointValues force = ValuesAt(s, 1.0);
+    EXPECT_TRUE(force.shearJumps);
+    EXPECT_FALSE(force.momentJumps);
+    EXPECT_NEAR(force.left.V, 650.0, 1e-9);
+    EXPECT_NEAR(force.right.V, -350.0, 1e-9);
+    EXPECT_EQ(force.left.w, force.right.w);
+    const PointValues couple = ValuesAt(s, 3.0);
+    EXPECT_TRUE(couple.momentJumps);
+    EXPECT_FALSE(couple.shearJumps);
+    EXPECT_NEAR(couple.left.M, 650.0 * 3.0 - 1000.0 * 2.0, 1e-9);
+    EXPECT_NEAR(couple.right.M, couple.left.M + 400.0, 1e-9);
+    // The moment's extremes lie at the jumps, each on its own side.
+    EXPECT_NEAR(s.extremes.M.max.value, 650.0, 1e-9);
+    EXPECT_EQ(s.extremes.M.max.x, 1.0);
+    EXPECT_EQ(s.extremes.M.max.side, Side::At);
+    // Just left of the couple: 650 * 3 - 1000 * 2 = -50 N.m, the smallest moment.
+    EXPECT_NEAR(s.extremes.M.min.value, -50.0, 1e-9);
+    EXPECT_EQ(s.extremes.M.min.x, 3.0);
+    EXPECT_EQ(s.extremes.M.min.side, Side::Left);
+    EXPECT_EQ(s.extremes.V.min.side, Side::Right);
+    // Outside the beam nothing is answered.
+    const PointValues outside = ValuesAt(s, 4.5);
+    EXPECT_EQ(outside.left.M, 0.0);
+    // Breakpoints and an even grid of five points: 0, 1, 2, 3, 4 are both.
+    const std::vector<double> five = PlotPositions(s, 5);
+    EXPECT_EQ(five, (std::vector<double>{0.0, 1.0, 2.0, 3.0, 4.0}));
+    const std::vector<double> four = PlotPositions(s, 4);
+    EXPECT_EQ(four, (std::vector<double>{0.0, 1.0, 4.0 / 3.0, 8.0 / 3.0, 3.0, 4.0}));
+    EXPECT_EQ(PlotPositions(s, 0), s.breakpoints);
+}
+
+}  // namespace
+}  // namespace karvela::beam
