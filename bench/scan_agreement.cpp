@@ -99,7 +99,6 @@ int main(int argc, char** argv) {
             const double f2 = (unit(random) - 0.5) * 2e4;
             PickLoadCase(state, s, info.code, {a1, a2, f1, f2}, base);
         }
-        state.FormLoaded = true;
 
         if (argc > 3 && n == std::atol(argv[3])) {
             std::printf("support %d L %.17g Y %.17g\n", static_cast<int>(support), L,

@@ -27,7 +27,6 @@ BeamState ThreeSlotSteelBeam() {
     PickLoadCase(state, 0, 901, {3.1, 0.0, 60000.0, 0.0}, base);
     PickLoadCase(state, 1, 910, {1.4, 5.8, 25000.0, -8000.0}, base);
     PickLoadCase(state, 2, 904, {6.2, 0.0, -15000.0, 0.0}, base);
-    state.FormLoaded = true;
     return state;
 }
 

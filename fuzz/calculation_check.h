@@ -21,7 +21,6 @@ inline bool AllFinite(const std::vector<double>& values) {
 // Runs the window's recalculation rule on `state`: whatever it holds, a run either answers with
 // finite numbers only or refuses with a message and zero maxima.
 inline void CheckCalculation(BeamState state) {
-    state.FormLoaded = true;
     if (!RecalculationDue(state)) {
         return;
     }

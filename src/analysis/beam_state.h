@@ -65,7 +65,6 @@ struct BeamState {
     // N/m, downward: the beam's own weight as a uniform load over the whole span, calculated
     // beside the three slots. 0 (the default) leaves every result as the slots alone give it.
     double selfWeight = 0.0;
-    bool FormLoaded = false;  // no input handler recalculates while false
 
     // Load-case code of slot index 0..2.
     std::int16_t& loadCase(int index);

@@ -84,7 +84,6 @@ BeamState StateOf(const BeamCase& input, char decimalSeparator) {
         PickLoadCase(state, s, offered ? code : std::int16_t{0},
                      entries[static_cast<std::size_t>(s)], caseUnits.entry);
     }
-    state.FormLoaded = true;
     return state;
 }
 

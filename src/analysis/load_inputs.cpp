@@ -120,7 +120,7 @@ void ChangeSupportType(BeamState& state, Support support,
 
 bool RecalculationDue(const BeamState& state) {
     const double codes = static_cast<double>(state.LoadCase1) + state.LoadCase2 + state.LoadCase3;
-    return state.FormLoaded && codes * state.E * state.Ix > 0.0;
+    return codes * state.E * state.Ix > 0.0;
 }
 
 }  // namespace karvela

@@ -64,8 +64,8 @@ void ChangeSupportType(BeamState& state, Support support,
                        const std::array<SlotEntries, kSlotCount>& entries,
                        const EntryUnits& entryUnits);
 
-// The recalculation rule every input handler applies after its change: the window has loaded,
-// at least one load case is picked and there is stiffness.
+// The recalculation rule every input handler applies after its change: at least one load case is
+// picked and there is stiffness. (The window also waits until it has loaded.)
 bool RecalculationDue(const BeamState& state);
 
 }  // namespace karvela

@@ -139,7 +139,7 @@ void FrmKarvela::load() {
     loadCheckSettings();
     SetUnitLabels();
     ReapplyInputs();
-    state_.FormLoaded = true;
+    formLoaded_ = true;
     DoCalculations();
     // Their owners take the window as it stands after its first recalculation.
     connectCaseFiles();
@@ -307,8 +307,8 @@ void FrmKarvela::SetUnitLabels() {
 }
 
 void FrmKarvela::ReapplyInputs() {
-    const bool wasLoaded = state_.FormLoaded;
-    state_.FormLoaded = false;
+    const bool wasLoaded = formLoaded_;
+    formLoaded_ = false;
     RefreshDimsUD();
     iyFixedChanged(crossSection_->readIxFixedNumber());
     eFixedChanged(crossSection_->readEFixedNumber());
@@ -329,7 +329,7 @@ void FrmKarvela::ReapplyInputs() {
     for (int s = 0; s < kSlotCount; ++s) {
         setLoadCaseVars(state_.loadCase(s), state_.slot[s].LoadKind, state_.slot[s]);
     }
-    state_.FormLoaded = wasLoaded;
+    formLoaded_ = wasLoaded;
 }
 
 void FrmKarvela::supportTypeChosen(Support support) {
@@ -379,11 +379,11 @@ void FrmKarvela::loadToggled(int slot, bool ticked) {
     } else {
         state_.loadCase(slot) = 0;
     }
-    if (!state_.FormLoaded) {
+    if (!formLoaded_) {
         return;
     }
     ClearResults();
-    if (RecalculationDue(state_)) {
+    if (recalculationDue()) {
         DoCalculations();
     } else {
         resultsPanel_->showNoResults(UiText(kStringNoLoadCase, languageOffset_));
@@ -399,9 +399,9 @@ void FrmKarvela::setStiffness(double E, double Ix, double Zx) {
 
 void FrmKarvela::applyRecalculationRule() {
     ClearResults();
-    if (RecalculationDue(state_)) {
+    if (recalculationDue()) {
         DoCalculations();
-    } else if (state_.FormLoaded) {
+    } else if (formLoaded_) {
         if (const std::optional<QString> unusable = unusableInput()) {
             resultsPanel_->showNoResults(*unusable);
         }

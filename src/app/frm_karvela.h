@@ -55,6 +55,8 @@ public:
     ~FrmKarvela() override;
 
     const BeamState& beamState() const { return state_; }
+    // True once the window has loaded; no input handler recalculates before.
+    bool formLoaded() const { return formLoaded_; }
     // Every input as the window shows it.
     BeamCase beamCase() const;
     // Shows every input of `input` through the controls, so each one's handling runs, and
@@ -172,6 +174,9 @@ private:
     void loadCasePicked(int slot, int code);
     void loadToggled(int slot, bool ticked);
     void applyRecalculationRule();
+    // The recalculation rule every input handler applies after its change, once the window has
+    // loaded.
+    bool recalculationDue() const { return formLoaded_ && RecalculationDue(state_); }
 
     // Cross section (frm_karvela_cross_section.cpp).
     void crossSectionModeChosen(CrossSectionChoice mode);
@@ -338,6 +343,8 @@ private:
     // A unit switch re-reads several boxes; each would recalculate with the others still in the
     // old units. They are held back and the switch recalculates once at its end.
     bool holdingCalculations_ = false;
+    // False while the window loads or shows several inputs at once: no input handler recalculates.
+    bool formLoaded_ = false;
 
     // The menu bar, and below it the frames at their places.
     QMenuBar* menuBar_ = nullptr;

@@ -52,18 +52,18 @@ void FrmKarvela::picCrossUD_Click(int shape) {
     cross_.strCrossSectionName =
         std::string(languageOffset_ == kLanguageOffsetDutch ? info->dutchName : info->englishName);
     RefreshDimsUD();
-    if (RecalculationDue(state_)) {
+    if (recalculationDue()) {
         DoCalculations();
     }
 }
 
 void FrmKarvela::RefreshDimsUD() {
-    const bool wasLoaded = state_.FormLoaded;
-    state_.FormLoaded = false;
+    const bool wasLoaded = formLoaded_;
+    formLoaded_ = false;
     for (int k = 0; k < 4; ++k) {
         dimUDChanged(k, crossSection_->readDimNumber(k));
     }
-    state_.FormLoaded = wasLoaded;
+    formLoaded_ = wasLoaded;
 }
 
 void FrmKarvela::dimUDChanged(int k, TypedNumber typed) {
@@ -156,7 +156,7 @@ void FrmKarvela::listSPdim_Click() {
     }
     FillSPlabels(selected + kFirstSizeRow);
     ShowResultsFrame();
-    if (RecalculationDue(state_)) {
+    if (recalculationDue()) {
         DoCalculations();
     }
 }

@@ -106,7 +106,7 @@ void FrmKarvela::listMat_Click(int row) {
                                environment_.decimalSeparator);
         material_->showModulusText(QString::fromStdString(texts.youngsModulus));
         material_->showStressText(QString::fromStdString(texts.maxStress));
-        if (state_.FormLoaded) {
+        if (formLoaded_) {
             applyRecalculationRule();
         }
     }

@@ -39,12 +39,12 @@ void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
     listSPdim_Click();
     SetUnitLabels();
     ClearResults();
-    if (state_.FormLoaded) {
+    if (formLoaded_) {
         ReapplyInputs();
     }
     holdingCalculations_ = held;
-    if (!held && state_.FormLoaded) {
-        if (RecalculationDue(state_)) {
+    if (!held && formLoaded_) {
+        if (recalculationDue()) {
             DoCalculations();
         }
     }

@@ -39,7 +39,6 @@ inline BeamState MakeBeam(Support support, double L, double X,
         PickLoadCase(state, s, slots[s].code, {slots[s].a1, slots[s].a2, slots[s].f1, slots[s].f2},
                      base);
     }
-    state.FormLoaded = true;
     return state;
 }
 

@@ -58,7 +58,6 @@ TEST(CaseState, TypedNumbersReachBaseUnitsInTheCasesUnits) {
     EXPECT_EQ(state.LoadCase1, 901);
     EXPECT_DOUBLE_EQ(state.slot[0].PosP, 2.0);
     EXPECT_EQ(state.slot[0].P, 5000.0);
-    EXPECT_TRUE(state.FormLoaded);
 
     input.system = units::UnitSystem::Imperial;
     input.force = units::ForceUnit::Large;

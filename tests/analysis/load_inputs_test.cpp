@@ -91,15 +91,13 @@ TEST(LoadInputs, NewSupportTypeEmptiesEverySlot) {
 
 TEST(LoadInputs, RecalculationWaitsForLoadAndStiffness) {
     BeamState state = Beam(Support::SimpleSimple, 1000.0);
-    state.FormLoaded = true;
     EXPECT_FALSE(RecalculationDue(state));
     PickLoadCase(state, 1, 901, {}, kSI);
     EXPECT_TRUE(RecalculationDue(state));
     state.Ix = 0.0;
     EXPECT_FALSE(RecalculationDue(state));
     state.Ix = 1e-6;
-    state.FormLoaded = false;
-    EXPECT_FALSE(RecalculationDue(state));
+    EXPECT_TRUE(RecalculationDue(state));
 }
 
 TEST(SetLoadValue, ReadsTheLocaleNumberOrLeavesTheValue) {

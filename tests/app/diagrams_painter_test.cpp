@@ -142,7 +142,6 @@ BeamState OneLoadBeam(Support support, int code) {
                                                      : 5000.0;
     PickLoadCase(state, 0, static_cast<std::int16_t>(code), {1.8, 2.4, value, -2000.0}, base);
     state.selfWeight = 184.0;  // N/m, 18.8 kg/m
-    state.FormLoaded = true;
     return state;
 }
 

@@ -41,7 +41,6 @@ BeamState ExampleBeam() {
     EnterPositionY(state, 0.0, base);
     PickLoadCase(state, 0, 901, {1.0, 0.0, 2000.0, 0.0}, base);
     PickLoadCase(state, 1, 909, {2.0, 1.0, 500.0, 0.0}, base);
-    state.FormLoaded = true;
     return state;
 }
 
@@ -59,7 +58,6 @@ BeamState ClampedBeam() {
     PickLoadCase(state, 0, 601, {0.8, 0.0, 4000.0, 0.0}, base);
     PickLoadCase(state, 1, 602, {2.0, 0.0, 1500.0, 0.0}, base);
     PickLoadCase(state, 2, 606, {1.6, 1.4, 1000.0, -500.0}, base);
-    state.FormLoaded = true;
     return state;
 }
 
@@ -72,7 +70,6 @@ BeamState OverhangBeam() {
     state.Zx = 1.09e-4;
     EnterLength(state, 3.0, base);
     PickLoadCase(state, 0, 902, {0.6, 0.0, 2000.0, 0.0}, base);
-    state.FormLoaded = true;
     return state;
 }
 
@@ -474,7 +471,6 @@ private slots:
             EnterLength(state, c.L, base);
             PickLoadCase(state, 0, 701, {0.0, 0.0, c.force, 0.0}, base);
             PickLoadCase(state, 1, 705, {0.0, 0.0, c.force, 0.0}, base);
-            state.FormLoaded = true;
             const ShownDiagrams shown = ShowExample(ScratchFolder(), '.', state);
             QVERIFY2(shown.window->HasDiagrams(), c.name);
             auto* canvas = shown.window->picDiagrams;

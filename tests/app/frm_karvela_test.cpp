@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(window->beamState().E, 210e9);
         QCOMPARE(window->crossSectionValues().iUserCrossSection, 1);
         QCOMPARE(window->beamState().Ix, 0.020 * 0.005 * 0.005 * 0.005 / 12.0);
-        QVERIFY(window->beamState().FormLoaded);
+        QVERIFY(window->formLoaded());
         QVERIFY(!Find<QGroupBox>(*window, "framResults")->isHidden());
         QVERIFY(!Find<QLabel>(*window, "lblDeflectionMaxResult")->text().isEmpty());
         for (const char* name : {"framCrossSection", "framMaterial", "framUnitSelection"}) {
@@ -169,7 +169,7 @@ private slots:
         Find<QLineEdit>(*window, "txtXcoordinaat")->setText(QStringLiteral("-5"));
         QVERIFY(Find<QGroupBox>(*window, "framResults")->isHidden());
         QVERIFY(Find<QLabel>(*window, "lblNoResults")->text().startsWith("Error in calculation"));
-        QVERIFY(window->beamState().FormLoaded);
+        QVERIFY(window->formLoaded());
         Retype(Find<QLineEdit>(*window, "txtXcoordinaat"), "50");
         QVERIFY(!Find<QGroupBox>(*window, "framResults")->isHidden());
         QVERIFY(!Find<QLabel>(*window, "lblDeflectionMaxResult")->text().isEmpty());

@@ -24,7 +24,6 @@ std::vector<SizeListRow> AstmRows(SizeSearchResult& result) {
     EnterLength(beam, 6.0, base);
     EnterPositionY(beam, 3.0, base);
     PickLoadCase(beam, 0, 907, {0.0, 0.0, 10000.0, 0.0}, base);
-    beam.FormLoaded = true;
     result = FindLightestSize(beam, *FindProfileFamily("ASTM"), {300.0, 235e6}, true);
     return SizeListRows(result, '.', kLanguageOffsetEnglish);
 }
