@@ -25,7 +25,6 @@ BeamState ClassicThreeLoads() {
     PickLoadCase(state, 0, 901, {1.1, 0.0, 12000.0, 0.0}, base);
     PickLoadCase(state, 1, 910, {0.4, 1.8, 2500.0, -800.0}, base);
     PickLoadCase(state, 2, 904, {2.2, 0.0, -1500.0, 0.0}, base);
-    state.FormLoaded = true;
     return state;
 }
 
