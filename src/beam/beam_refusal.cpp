@@ -91,7 +91,8 @@ std::string RefusalMessage(const RefusalReason& refusal) {
             return Item("Segment", i) + " leaves a gap before it at " + at +
                    ": the segments must cover the beam without gaps.";
         case Refusal::SegmentOverlap:
-            return Item("Segment", i) + " overlaps the one before it at " + at + ".";
+            return i == 0 ? "Segment 1 starts at " + at + ", before the beam's start at x = 0."
+                          : Item("Segment", i) + " overlaps the one before it at " + at + ".";
         case Refusal::SegmentEmpty:
             return Item("Segment", i) + " at " + at +
                    " has no length: its end must lie beyond its start.";
