@@ -10,6 +10,7 @@
 #include "errors/error_report.h"
 #include "support/exact_rational.h"
 #include "support/near_equal.h"
+#include "support/scan_failure_print.h"
 
 namespace karvela {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/beam_fixture.h"
+#include "support/scan_failure_print.h"
 
 namespace karvela {
 namespace {

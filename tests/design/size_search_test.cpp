@@ -9,6 +9,7 @@
 #include "analysis/beam_fixture.h"
 #include "design/self_weight.h"
 #include "support/near_equal.h"
+#include "support/scan_failure_print.h"
 
 namespace karvela {
 namespace {
