@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "beam/beam_builder.h"
@@ -370,6 +372,9 @@ double LargestSupportMomentError(int spans) {
 TEST(GeneralBeam, ThousandSpansAreAsAccurateAsTwo) {
     const double two = LargestSupportMomentError(2);
     const double thousand = LargestSupportMomentError(1000);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3g and %.3g", two, thousand);
+    RecordProperty("largestErrorTwoAndThousandSpans", text);
     EXPECT_LE(two, 1e-14);
     EXPECT_LE(thousand, 1e-14);
 }
