@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/diagrams_window.h"
+#include "app/frm_diagrams.h"
 #include "app/frm_karvela.h"
 #include "app/picture_box.h"
 

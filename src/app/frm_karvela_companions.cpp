@@ -1,9 +1,9 @@
 // The window's companion windows: the material editor and the elastic-line plot. Both live on
 // their own (not modal) and delete themselves when closed; the main window only holds a guarded
 // pointer, so a closed window is never touched again.
-#include "app/elastic_line_window.h"
+#include "app/frm_elastic_line.h"
 #include "app/frm_karvela.h"
-#include "app/material_editor.h"
+#include "app/frm_mat.h"
 #include "app/material_panel.h"
 
 namespace karvela {

@@ -1,7 +1,7 @@
 // The diagrams window as a companion of the main window: opened by its button or F3, given every
 // recalculation's results, blanked with the result labels, and told the language.
 #include "app/buttons_panel.h"
-#include "app/diagrams_window.h"
+#include "app/frm_diagrams.h"
 #include "app/frm_karvela.h"
 #include "output/elastic_line_plot.h"
 #include "window_logic/twips.h"

@@ -14,7 +14,7 @@
 #include "analysis/beam_scan.h"
 #include "analysis/load_cases.h"
 #include "analysis/load_inputs.h"
-#include "app/diagrams_window.h"
+#include "app/frm_diagrams.h"
 #include "app/ui_text.h"
 #include "gui_test_registry.h"
 #include "resources/beam_drawing.h"

@@ -21,7 +21,7 @@
 #include <iterator>
 
 #include "app/check_panel.h"
-#include "app/diagrams_window.h"
+#include "app/frm_diagrams.h"
 #include "app/picture_box.h"
 #include "app/report_source.h"
 #include "app/size_list_window.h"

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/elastic_line_window.h"
-#include "app/material_editor.h"
+#include "app/frm_elastic_line.h"
+#include "app/frm_mat.h"
 #include "app/material_panel.h"
 #include "gui_test_registry.h"
 #include "window_test_support.h"

@@ -14,8 +14,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "app/diagrams_window.h"
 #include "app/frame_geometry.h"
+#include "app/frm_diagrams.h"
 #include "gui_test_registry.h"
 #include "window_logic/main_window_layout.h"
 #include "window_test_support.h"

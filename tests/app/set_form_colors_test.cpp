@@ -12,7 +12,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/elastic_line_window.h"
+#include "app/frm_elastic_line.h"
 #include "gui_test_registry.h"
 #include "window_test_support.h"
 

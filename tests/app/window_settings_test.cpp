@@ -14,7 +14,7 @@
 #include <limits>
 #include <map>
 
-#include "app/elastic_line_window.h"
+#include "app/frm_elastic_line.h"
 #include "app/picture_box.h"
 #include "gui_test_registry.h"
 #include "materials/material_file.h"

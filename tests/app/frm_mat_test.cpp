@@ -1,4 +1,4 @@
-#include "app/material_editor.h"
+#include "app/frm_mat.h"
 
 #include <QAction>
 #include <QApplication>
@@ -453,4 +453,4 @@ KARVELA_GUI_TEST(MaterialEditorWindowTest);
 
 }  // namespace karvela::testing
 
-#include "material_editor_test.moc"
+#include "frm_mat_test.moc"

@@ -1,4 +1,4 @@
-#include "app/elastic_line_window.h"
+#include "app/frm_elastic_line.h"
 
 #include <QCloseEvent>
 #include <QPainter>

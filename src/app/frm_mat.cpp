@@ -1,4 +1,4 @@
-#include "app/material_editor.h"
+#include "app/frm_mat.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/diagrams_window.h"
+#include "app/frm_diagrams.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -527,4 +527,4 @@ KARVELA_GUI_TEST(DiagramsWindowTest);
 
 }  // namespace karvela::testing
 
-#include "diagrams_window_test.moc"
+#include "frm_diagrams_test.moc"

@@ -1,4 +1,4 @@
-#include "app/elastic_line_window.h"
+#include "app/frm_elastic_line.h"
 
 #include <QDir>
 #include <QTest>
@@ -169,4 +169,4 @@ KARVELA_GUI_TEST(ElasticLineWindowTest);
 
 }  // namespace karvela::testing
 
-#include "elastic_line_window_test.moc"
+#include "frm_elastic_line_test.moc"

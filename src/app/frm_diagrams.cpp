@@ -1,4 +1,4 @@
-#include "app/diagrams_window.h"
+#include "app/frm_diagrams.h"
 
 #include <QBuffer>
 #include <QClipboard>
