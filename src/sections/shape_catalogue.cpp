@@ -48,15 +48,4 @@ const ShapeInfo* FindShape(int number) {
     return &kShapes[static_cast<std::size_t>(number - kFirstShape)];
 }
 
-std::optional<std::string_view> ShapeNameText(int stringId) {
-    if (stringId >= kFirstShapeNameId && stringId <= kLastShapeNameId) {
-        return FindShape(stringId - kFirstShapeNameId + kFirstShape)->englishName;
-    }
-    const int englishId = stringId - kDutchIdOffset;
-    if (englishId >= kFirstShapeNameId && englishId <= kLastShapeNameId) {
-        return FindShape(englishId - kFirstShapeNameId + kFirstShape)->dutchName;
-    }
-    return std::nullopt;
-}
-
 }  // namespace karvela

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -38,9 +37,5 @@ std::span<const ShapeInfo, 22> ShapeCatalogue();
 
 // The shape with the given number, or nullptr for a number outside 1 to 22.
 const ShapeInfo* FindShape(int number);
-
-// Text of a shape-name string id: 2149-2170 (English) or 2649-2670 (Dutch). Nothing for any
-// other id.
-std::optional<std::string_view> ShapeNameText(int stringId);
 
 }  // namespace karvela

@@ -70,15 +70,21 @@ const NameRow kNames[] = {
     {0, nullptr},
 };
 
+// Each shape's names sit at its string id, English, and 500 above it, Dutch.
 TEST(ShapeCatalogue, NamesAreFoundByStringId) {
     for (const auto& row : kNames) {
         SCOPED_TRACE(row.id);
-        const auto text = ShapeNameText(row.id);
+        const bool dutch = row.id >= kFirstShapeNameId + kDutchIdOffset;
+        const int englishId = dutch ? row.id - kDutchIdOffset : row.id;
+        const ShapeInfo* shape = englishId >= kFirstShapeNameId && englishId <= kLastShapeNameId
+                                     ? FindShape(englishId - kFirstShapeNameId + kFirstShape)
+                                     : nullptr;
         if (row.text == nullptr) {
-            EXPECT_FALSE(text.has_value());
+            EXPECT_EQ(shape, nullptr);
         } else {
-            ASSERT_TRUE(text.has_value());
-            EXPECT_EQ(*text, row.text);
+            ASSERT_NE(shape, nullptr);
+            EXPECT_EQ(shape->nameId, englishId);
+            EXPECT_EQ(dutch ? shape->dutchName : shape->englishName, row.text);
         }
     }
 }
