@@ -349,26 +349,30 @@ private:
     // The menu bar, and below it the frames at their places.
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
-    QMenu* mnuFile_ = nullptr;
-    QMenu* mnuFileRecent_ = nullptr;
-    QMenu* mnuEdit_ = nullptr;
-    QMenu* mnuView_ = nullptr;
-    QMenu* mnuHelp_ = nullptr;
-    QAction* mnuFileNew_ = nullptr;
-    QAction* mnuFileOpen_ = nullptr;
-    QAction* mnuFileSave_ = nullptr;
-    QAction* mnuFileSaveAs_ = nullptr;
-    QAction* mnuFileExportPdf_ = nullptr;
-    QAction* mnuFilePrint_ = nullptr;
-    QAction* mnuFilePrintPreview_ = nullptr;
-    QAction* mnuFileExit_ = nullptr;
-    QAction* mnuEditUndo_ = nullptr;
-    QAction* mnuEditRedo_ = nullptr;
-    QAction* mnuEditCopyReport_ = nullptr;
-    QAction* mnuViewElasticLine_ = nullptr;
-    QAction* mnuViewDiagrams_ = nullptr;
-    QAction* mnuHelpContents_ = nullptr;
-    QAction* mnuHelpAbout_ = nullptr;
+    // The menus and their commands, named as the menu editor names them.
+    struct Menus {
+        QMenu* mnuFile = nullptr;
+        QMenu* mnuFileRecent = nullptr;
+        QMenu* mnuEdit = nullptr;
+        QMenu* mnuView = nullptr;
+        QMenu* mnuHelp = nullptr;
+        QAction* mnuFileNew = nullptr;
+        QAction* mnuFileOpen = nullptr;
+        QAction* mnuFileSave = nullptr;
+        QAction* mnuFileSaveAs = nullptr;
+        QAction* mnuFileExportPdf = nullptr;
+        QAction* mnuFilePrint = nullptr;
+        QAction* mnuFilePrintPreview = nullptr;
+        QAction* mnuFileExit = nullptr;
+        QAction* mnuEditUndo = nullptr;
+        QAction* mnuEditRedo = nullptr;
+        QAction* mnuEditCopyReport = nullptr;
+        QAction* mnuViewElasticLine = nullptr;
+        QAction* mnuViewDiagrams = nullptr;
+        QAction* mnuHelpContents = nullptr;
+        QAction* mnuHelpAbout = nullptr;
+    };
+    Menus menus_;
 
     SupportTypePanel* supportType_ = nullptr;
     CrossSectionPanel* crossSection_ = nullptr;

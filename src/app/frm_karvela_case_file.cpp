@@ -56,10 +56,10 @@ std::filesystem::path PathOf(const QString& path) {
 
 void FrmKarvela::connectCaseFiles() {
     setAcceptDrops(true);
-    connect(mnuFileNew_, &QAction::triggered, this, &FrmKarvela::newCase);
-    connect(mnuFileOpen_, &QAction::triggered, this, &FrmKarvela::openCaseDialog);
-    connect(mnuFileSave_, &QAction::triggered, this, &FrmKarvela::saveCase);
-    connect(mnuFileSaveAs_, &QAction::triggered, this, &FrmKarvela::saveCaseAs);
+    connect(menus_.mnuFileNew, &QAction::triggered, this, &FrmKarvela::newCase);
+    connect(menus_.mnuFileOpen, &QAction::triggered, this, &FrmKarvela::openCaseDialog);
+    connect(menus_.mnuFileSave, &QAction::triggered, this, &FrmKarvela::saveCase);
+    connect(menus_.mnuFileSaveAs, &QAction::triggered, this, &FrmKarvela::saveCaseAs);
     connect(this, &FrmKarvela::recalculated, this, &FrmKarvela::noteCaseChange);
     connect(this, &FrmKarvela::languageChanged, this, &FrmKarvela::showRecentCases);
     recentCases_ =
@@ -337,9 +337,10 @@ void FrmKarvela::forgetRecentCase(const QString& path) {
 }
 
 void FrmKarvela::showRecentCases() {
-    mnuFileRecent_->clear();
+    menus_.mnuFileRecent->clear();
     if (recentCases_.empty()) {
-        QAction* none = mnuFileRecent_->addAction(UiText(kStringNoRecentCases, languageOffset_));
+        QAction* none =
+            menus_.mnuFileRecent->addAction(UiText(kStringNoRecentCases, languageOffset_));
         none->setObjectName(QStringLiteral("mnuFileRecentNone"));
         none->setEnabled(false);
         return;
@@ -351,7 +352,8 @@ void FrmKarvela::showRecentCases() {
         // "&1 beam.karvela": the number is the access key; an "&" in a name is shown as it is.
         QString name = QFileInfo(path).fileName();
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* action = mnuFileRecent_->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
+        QAction* action =
+            menus_.mnuFileRecent->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
         action->setObjectName(QStringLiteral("mnuFileRecent%1").arg(number));
         action->setToolTip(path);
         action->setStatusTip(path);

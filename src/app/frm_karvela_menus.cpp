@@ -34,40 +34,45 @@ void FrmKarvela::buildMenus() {
     // screen's top: the frames' places are designed below it.
     menuBar_->setNativeMenuBar(false);
 
-    mnuFile_ = AddMenu(menuBar_, "mnuFile");
-    mnuFileNew_ = AddAction(mnuFile_, "mnuFileNew", {QKeySequence::New});
-    mnuFileOpen_ = AddAction(mnuFile_, "mnuFileOpen", {QKeySequence::Open});
-    mnuFileRecent_ = mnuFile_->addMenu(QString());
-    mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
-    mnuFileSave_ = AddAction(mnuFile_, "mnuFileSave", {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    mnuFileSaveAs_ =
-        AddAction(mnuFile_, "mnuFileSaveAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    mnuFile_->addSeparator();
-    mnuFileExportPdf_ = AddAction(mnuFile_, "mnuFileExportPdf");
-    mnuFilePrint_ = AddAction(mnuFile_, "mnuFilePrint", {QKeySequence(Qt::CTRL | Qt::Key_P)});
-    mnuFilePrintPreview_ = AddAction(mnuFile_, "mnuFilePrintPreview");
-    mnuFile_->addSeparator();
-    mnuFileExit_ = AddAction(mnuFile_, "mnuFileExit");
+    menus_.mnuFile = AddMenu(menuBar_, "mnuFile");
+    menus_.mnuFileNew = AddAction(menus_.mnuFile, "mnuFileNew", {QKeySequence::New});
+    menus_.mnuFileOpen = AddAction(menus_.mnuFile, "mnuFileOpen", {QKeySequence::Open});
+    menus_.mnuFileRecent = menus_.mnuFile->addMenu(QString());
+    menus_.mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
+    menus_.mnuFileSave =
+        AddAction(menus_.mnuFile, "mnuFileSave", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    menus_.mnuFileSaveAs = AddAction(menus_.mnuFile, "mnuFileSaveAs",
+                                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    menus_.mnuFile->addSeparator();
+    menus_.mnuFileExportPdf = AddAction(menus_.mnuFile, "mnuFileExportPdf");
+    menus_.mnuFilePrint =
+        AddAction(menus_.mnuFile, "mnuFilePrint", {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    menus_.mnuFilePrintPreview = AddAction(menus_.mnuFile, "mnuFilePrintPreview");
+    menus_.mnuFile->addSeparator();
+    menus_.mnuFileExit = AddAction(menus_.mnuFile, "mnuFileExit");
 
-    mnuEdit_ = AddMenu(menuBar_, "mnuEdit");
-    mnuEditUndo_ = AddAction(mnuEdit_, "mnuEditUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    mnuEditRedo_ = AddAction(
-        mnuEdit_, "mnuEditRedo",
+    menus_.mnuEdit = AddMenu(menuBar_, "mnuEdit");
+    menus_.mnuEditUndo =
+        AddAction(menus_.mnuEdit, "mnuEditUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    menus_.mnuEditRedo = AddAction(
+        menus_.mnuEdit, "mnuEditRedo",
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    mnuEdit_->addSeparator();
-    mnuEditCopyReport_ = AddAction(mnuEdit_, "mnuEditCopyReport");
+    menus_.mnuEdit->addSeparator();
+    menus_.mnuEditCopyReport = AddAction(menus_.mnuEdit, "mnuEditCopyReport");
 
-    mnuView_ = AddMenu(menuBar_, "mnuView");
-    mnuViewElasticLine_ = AddAction(mnuView_, "mnuViewElasticLine");
-    mnuViewDiagrams_ = AddAction(mnuView_, "mnuViewDiagrams", {QKeySequence(Qt::Key_F3)});
+    menus_.mnuView = AddMenu(menuBar_, "mnuView");
+    menus_.mnuViewElasticLine = AddAction(menus_.mnuView, "mnuViewElasticLine");
+    menus_.mnuViewDiagrams =
+        AddAction(menus_.mnuView, "mnuViewDiagrams", {QKeySequence(Qt::Key_F3)});
 
-    mnuHelp_ = AddMenu(menuBar_, "mnuHelp");
-    mnuHelpContents_ = AddAction(mnuHelp_, "mnuHelpContents", {QKeySequence::HelpContents});
-    mnuHelp_->addSeparator();
-    mnuHelpAbout_ = AddAction(mnuHelp_, "mnuHelpAbout");
+    menus_.mnuHelp = AddMenu(menuBar_, "mnuHelp");
+    menus_.mnuHelpContents =
+        AddAction(menus_.mnuHelp, "mnuHelpContents", {QKeySequence::HelpContents});
+    menus_.mnuHelp->addSeparator();
+    menus_.mnuHelpAbout = AddAction(menus_.mnuHelp, "mnuHelpAbout");
 
     // The window holds every action too, so its keys work wherever the focus is in it.
-    for (QMenu* menu : {mnuFile_, mnuEdit_, mnuView_, mnuHelp_}) {
+    for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuView, menus_.mnuHelp}) {
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator() && action->menu() == nullptr) {
                 addAction(action);
@@ -77,37 +82,38 @@ void FrmKarvela::buildMenus() {
 }
 
 void FrmKarvela::connectMenus() {
-    connect(mnuFileExit_, &QAction::triggered, this, &QWidget::close);
-    connect(mnuEditCopyReport_, &QAction::triggered, this, &FrmKarvela::cmdCopyClipboard_Click);
-    connect(mnuViewElasticLine_, &QAction::triggered, this, &FrmKarvela::cmdShowEline_Click);
-    connect(mnuViewDiagrams_, &QAction::triggered, this, &FrmKarvela::cmdShowDiagrams_Click);
-    connect(mnuHelpContents_, &QAction::triggered, this, &FrmKarvela::cmdHelp_Click);
-    connect(mnuHelpAbout_, &QAction::triggered, this, &FrmKarvela::lblQuendal_Click);
+    connect(menus_.mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.mnuEditCopyReport, &QAction::triggered, this,
+            &FrmKarvela::cmdCopyClipboard_Click);
+    connect(menus_.mnuViewElasticLine, &QAction::triggered, this, &FrmKarvela::cmdShowEline_Click);
+    connect(menus_.mnuViewDiagrams, &QAction::triggered, this, &FrmKarvela::cmdShowDiagrams_Click);
+    connect(menus_.mnuHelpContents, &QAction::triggered, this, &FrmKarvela::cmdHelp_Click);
+    connect(menus_.mnuHelpAbout, &QAction::triggered, this, &FrmKarvela::lblQuendal_Click);
 }
 
 void FrmKarvela::showMenuTexts() {
     const int offset = languageOffset_;
     const auto caption = [offset](auto* item, int id) { item->setText(UiText(id, offset)); };
-    mnuFile_->setTitle(UiText(kStringMenuFile, offset));
-    mnuEdit_->setTitle(UiText(kStringMenuEdit, offset));
-    mnuView_->setTitle(UiText(kStringMenuView, offset));
-    mnuHelp_->setTitle(UiText(kStringMenuHelp, offset));
-    mnuFileRecent_->setTitle(UiText(kStringMenuOpenRecent, offset));
-    caption(mnuFileNew_, kStringMenuNew);
-    caption(mnuFileOpen_, kStringMenuOpen);
-    caption(mnuFileSave_, kStringMenuSave);
-    caption(mnuFileSaveAs_, kStringMenuSaveAs);
-    caption(mnuFileExportPdf_, kStringMenuExportPdf);
-    caption(mnuFilePrint_, kStringMenuPrint);
-    caption(mnuFilePrintPreview_, kStringMenuPrintPreview);
-    caption(mnuFileExit_, kStringMenuExit);
-    caption(mnuEditUndo_, kStringMenuUndo);
-    caption(mnuEditRedo_, kStringMenuRedo);
-    caption(mnuEditCopyReport_, kStringMenuCopyReport);
-    caption(mnuViewElasticLine_, kStringMenuElasticLine);
-    caption(mnuViewDiagrams_, kStringMenuDiagrams);
-    caption(mnuHelpContents_, kStringMenuManual);
-    caption(mnuHelpAbout_, kStringMenuAbout);
+    menus_.mnuFile->setTitle(UiText(kStringMenuFile, offset));
+    menus_.mnuEdit->setTitle(UiText(kStringMenuEdit, offset));
+    menus_.mnuView->setTitle(UiText(kStringMenuView, offset));
+    menus_.mnuHelp->setTitle(UiText(kStringMenuHelp, offset));
+    menus_.mnuFileRecent->setTitle(UiText(kStringMenuOpenRecent, offset));
+    caption(menus_.mnuFileNew, kStringMenuNew);
+    caption(menus_.mnuFileOpen, kStringMenuOpen);
+    caption(menus_.mnuFileSave, kStringMenuSave);
+    caption(menus_.mnuFileSaveAs, kStringMenuSaveAs);
+    caption(menus_.mnuFileExportPdf, kStringMenuExportPdf);
+    caption(menus_.mnuFilePrint, kStringMenuPrint);
+    caption(menus_.mnuFilePrintPreview, kStringMenuPrintPreview);
+    caption(menus_.mnuFileExit, kStringMenuExit);
+    caption(menus_.mnuEditUndo, kStringMenuUndo);
+    caption(menus_.mnuEditRedo, kStringMenuRedo);
+    caption(menus_.mnuEditCopyReport, kStringMenuCopyReport);
+    caption(menus_.mnuViewElasticLine, kStringMenuElasticLine);
+    caption(menus_.mnuViewDiagrams, kStringMenuDiagrams);
+    caption(menus_.mnuHelpContents, kStringMenuManual);
+    caption(menus_.mnuHelpAbout, kStringMenuAbout);
 }
 
 }  // namespace karvela

@@ -14,9 +14,10 @@ void FrmKarvela::connectReport() {
     context.locale = environment_.locale;
     context.showMessage = [this](const QString& text) { showMessage(text); };
     reportCommands_ = new ReportCommands(*this, std::move(context));
-    connect(mnuFileExportPdf_, &QAction::triggered, reportCommands_, &ReportCommands::exportPdf);
-    connect(mnuFilePrint_, &QAction::triggered, reportCommands_, &ReportCommands::print);
-    connect(mnuFilePrintPreview_, &QAction::triggered, reportCommands_,
+    connect(menus_.mnuFileExportPdf, &QAction::triggered, reportCommands_,
+            &ReportCommands::exportPdf);
+    connect(menus_.mnuFilePrint, &QAction::triggered, reportCommands_, &ReportCommands::print);
+    connect(menus_.mnuFilePrintPreview, &QAction::triggered, reportCommands_,
             &ReportCommands::printPreview);
 }
 

@@ -95,8 +95,8 @@ void FrmKarvela::connectUndo() {
     });
     qApp->installEventFilter(watch);
 
-    connect(mnuEditUndo_, &QAction::triggered, this, &FrmKarvela::mnuEditUndo_Click);
-    connect(mnuEditRedo_, &QAction::triggered, this, &FrmKarvela::mnuEditRedo_Click);
+    connect(menus_.mnuEditUndo, &QAction::triggered, this, &FrmKarvela::mnuEditUndo_Click);
+    connect(menus_.mnuEditRedo, &QAction::triggered, this, &FrmKarvela::mnuEditRedo_Click);
     connect(this, &FrmKarvela::languageChanged, this, &FrmKarvela::showUndoTexts);
     showUndoTexts();
 }
@@ -165,12 +165,12 @@ void FrmKarvela::showUndoTexts() {
         return step.empty() ? UiText(plainId, languageOffset_)
                             : UiText(namedId, languageOffset_).arg(ToQString(step));
     };
-    mnuEditUndo_->setText(
+    menus_.mnuEditUndo->setText(
         caption(undoHistory_.undoName(languageOffset_), kStringMenuUndo, kStringUndoStep));
-    mnuEditRedo_->setText(
+    menus_.mnuEditRedo->setText(
         caption(undoHistory_.redoName(languageOffset_), kStringMenuRedo, kStringRedoStep));
-    mnuEditUndo_->setEnabled(undoHistory_.canUndo());
-    mnuEditRedo_->setEnabled(undoHistory_.canRedo());
+    menus_.mnuEditUndo->setEnabled(undoHistory_.canUndo());
+    menus_.mnuEditRedo->setEnabled(undoHistory_.canRedo());
 }
 
 }  // namespace karvela

@@ -52,7 +52,6 @@ public:
     // Texts of a1, a2, F1, F2.
     std::array<QString, kLoadRowCount> readLoadTexts() const;
     void showLoadText(LoadRow row, const QString& text);
-    QLineEdit* loadBox(LoadRow row) const { return boxes_[static_cast<int>(row)]; }
     // Whether the chosen case shows a row, and the caption of the row's unit label (the one of
     // the row's kind for F1 and F2), as the report lists them.
     bool isRowShown(LoadRow row) const;
