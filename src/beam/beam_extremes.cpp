@@ -108,10 +108,10 @@ int CriticalPoints(const Turns& t, Quantity quantity, const double*& roots) {
             roots = t.theta;
             return t.thetaCount;
         case kTheta:
-        case kStress:
             roots = t.M;
             return t.MCount;
         case kM:
+        case kStress:  // M / Zx with Zx constant over a piece: it turns where M does
             roots = t.V;
             return t.VCount;
         case kV:

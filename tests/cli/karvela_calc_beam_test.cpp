@@ -294,9 +294,7 @@ TEST(KarvelaCalcBeam, TheExampleBeamKeepsEverySupportsCondition) {
 // The stress is M / Zx, so with one Zx it peaks where the moment does: a simple span under a
 // uniform load q, qL^2/8 / Zx at mid-span (AISC Manual, Table 3-23, case 1); and the example
 // beam, whose sagging peak lies between its loads' breakpoints.
-// Disabled while the solver looks for the stress's peaks where the moment is zero rather than
-// where the shear is (it then finds the peak only when it falls on a breakpoint).
-TEST(KarvelaCalcBeam, DISABLED_StressPeaksWhereTheMomentDoes) {
+TEST(KarvelaCalcBeam, StressPeaksWhereTheMomentDoes) {
     const double L = 6.0, q = 10000.0, Zx = 5.57e-4;
     json segment = Segment(0, L);
     segment["Zx"] = Zx;
