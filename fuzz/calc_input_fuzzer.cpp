@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "beam_answer_check.h"
-#include "cli/bad_input.h"
+#include "case_json/bad_input.h"
 #include "cli/batch_runner.h"
 #include "fuzz_check.h"
 
@@ -78,7 +78,7 @@ std::string Run(std::string_view text, const karvela::cli::BatchOptions& options
     karvela::cli::OutputSink sink(output);
     try {
         karvela::cli::RunBatch(source, options, sink);
-    } catch (const karvela::cli::BadInput& error) {
+    } catch (const karvela::case_json::BadInput& error) {
         const std::string_view message = error.what();
         FUZZ_CHECK(!message.empty() && message.find('\n') == std::string_view::npos);
         FUZZ_CHECK(output.empty());

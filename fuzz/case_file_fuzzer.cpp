@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "case_json/bad_input.h"
 #include "casefile/case_file.h"
-#include "cli/bad_input.h"
 #include "fuzz_check.h"
 #include "window_logic/key_filter.h"
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read.opened()) {
         FUZZ_CHECK(read.detail.find('\n') == std::string::npos);
         // Characters of up to four bytes.
-        FUZZ_CHECK(read.detail.size() <= 4 * karvela::cli::kMaxMessageCharacters);
+        FUZZ_CHECK(read.detail.size() <= 4 * karvela::case_json::kMaxMessageCharacters);
         return 0;
     }
     CheckBoxes(read.input);

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "analysis/load_cases.h"
+#include "case_json/section_input.h"
 #include "cli/case_runner.h"
-#include "cli/section_input.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -59,23 +59,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         karvela::Support::CantCant, karvela::Support::CantFree, karvela::Support::CantSimple,
         karvela::Support::SimpleSimple};
     // The case as ReadCase gives it: the window's inputs in base units, numbers as exact texts.
-    karvela::cli::CheckedCase checked;
+    karvela::case_json::CheckedCase checked;
     karvela::BeamCase& input = checked.input;
     input.baseUnits = true;
     input.support = kSupports[bytes.Byte() % kSupports.size()];
-    input.material.youngsModulus = karvela::cli::NumberText(bytes.Value());
+    input.material.youngsModulus = karvela::case_json::NumberText(bytes.Value());
     input.section.mode = karvela::CrossSectionChoice::FixedValues;
-    input.section.ixFixed = karvela::cli::NumberText(bytes.Value());
-    input.section.zxFixed = karvela::cli::NumberText(bytes.Value());
-    input.length = karvela::cli::NumberText(bytes.Value());
-    input.position = karvela::cli::NumberText(bytes.Value());
+    input.section.ixFixed = karvela::case_json::NumberText(bytes.Value());
+    input.section.zxFixed = karvela::case_json::NumberText(bytes.Value());
+    input.length = karvela::case_json::NumberText(bytes.Value());
+    input.position = karvela::case_json::NumberText(bytes.Value());
     for (auto& load : input.loads) {
         // A code of the support, as ReadCase lets through, or an empty slot.
         const auto codes = karvela::LoadCasesOf(input.support);
         const std::size_t pick = bytes.Byte() % (codes.size() + 1);
         load.code = pick < codes.size() ? codes[pick].code : std::int16_t{0};
         for (std::string& box : load.boxes) {
-            box = karvela::cli::NumberText(bytes.Value());
+            box = karvela::case_json::NumberText(bytes.Value());
         }
     }
     karvela::ScanResults workspace;

@@ -18,10 +18,10 @@
 #include "app/material_panel.h"
 #include "app/save_file_dialog.h"
 #include "app/ui_text.h"
+#include "case_json/window_fields.h"
 #include "casefile/case_file.h"
 #include "casefile/case_file_disk.h"
 #include "casefile/recent_cases.h"
-#include "cli/window_fields.h"
 #include "persistence/settings_text.h"
 #include "persistence/view_settings.h"
 #include "window_logic/main_window_layout.h"
@@ -153,7 +153,7 @@ std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path, QStrin
         case CaseFileRefusal::Newer:
             return refuse(UiText(kStringCaseFileNewer, offset)
                               .arg(QString::fromStdString(read.detail))
-                              .arg(cli::kCaseFileFormat));
+                              .arg(case_json::kCaseFileFormat));
         case CaseFileRefusal::BadField:
             break;
     }

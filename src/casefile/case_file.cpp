@@ -11,10 +11,10 @@
 #include "analysis/load_cases.h"
 #include "analysis/load_inputs.h"
 #include "analysis/stiffness_inputs.h"
-#include "cli/bad_input.h"
-#include "cli/case_input.h"
-#include "cli/json_fields.h"
-#include "cli/window_fields.h"
+#include "case_json/bad_input.h"
+#include "case_json/case_input.h"
+#include "case_json/json_fields.h"
+#include "case_json/window_fields.h"
 #include "design/self_weight.h"
 #include "sections/profile_tables.h"
 #include "sections/shape_catalogue.h"
@@ -77,8 +77,8 @@ public:
         }
         const double shown = number / factor;
         if (!std::isfinite(shown)) {
-            throw cli::BadInput(field + ": " + FormatGeneral(number, '.') +
-                                " is out of range in the window's units");
+            throw case_json::BadInput(field + ": " + FormatGeneral(number, '.') +
+                                      " is out of range in the window's units");
         }
         text = BoxNumber(shown, separator_);
     }
@@ -131,7 +131,7 @@ CrossSectionChoice ModeOfSection(const json& caseObject) {
 
 // A mode whose choice is not made calculates nothing; its file holds a section of Ix 0 and e 0,
 // which stands for the mode as it was.
-bool ChoiceMissing(const cli::WindowFields& fields) {
+bool ChoiceMissing(const case_json::WindowFields& fields) {
     switch (fields.mode) {
         case CrossSectionChoice::UserDefined:
             return fields.shape == 0;
@@ -164,8 +164,8 @@ json CheckOf(const BeamCase& input, char decimalSeparator) {
     return check;
 }
 
-cli::WindowFields FieldsOf(const BeamCase& input, const CaseFileContext& context) {
-    cli::WindowFields fields;
+case_json::WindowFields FieldsOf(const BeamCase& input, const CaseFileContext& context) {
+    case_json::WindowFields fields;
     fields.system = input.system;
     fields.force = input.force;
     fields.decimalSeparator = context.decimalSeparator;
@@ -231,13 +231,13 @@ public:
 
 private:
     void SubstituteMissingProfile();
-    void ShowSection(const cli::CheckedCase& checked, BeamCase& input);
+    void ShowSection(const case_json::CheckedCase& checked, BeamCase& input);
     void ShowNumbers(BeamCase& input);
     void ShowMaterial(BeamCase& input);
 
     json caseObject_;
     const CaseFileContext& context_;
-    cli::WindowFields fields_;
+    case_json::WindowFields fields_;
     bool hasWindow_ = false;
     std::vector<CaseFileNote> notes_;
 };
@@ -271,7 +271,7 @@ void CaseOpener::SubstituteMissingProfile() {
     notes_.push_back({CaseFileNoteKind::MissingProfile, family + " " + size});
 }
 
-void CaseOpener::ShowSection(const cli::CheckedCase& checked, BeamCase& input) {
+void CaseOpener::ShowSection(const case_json::CheckedCase& checked, BeamCase& input) {
     SectionInput& section = input.section;
     section.shape = fields_.shape;
     section.dims = fields_.dims;
@@ -392,10 +392,10 @@ void CaseOpener::ShowMaterial(BeamCase& input) {
 CaseFileRead CaseOpener::Open() {
     hasWindow_ = caseObject_.contains("window");
     if (hasWindow_) {
-        fields_ = cli::ReadWindowFields(caseObject_["window"]);
+        fields_ = case_json::ReadWindowFields(caseObject_["window"]);
         SubstituteMissingProfile();
     }
-    const cli::CheckedCase checked = cli::ReadCase(caseObject_);
+    const case_json::CheckedCase checked = case_json::ReadCase(caseObject_);
 
     CaseFileRead read;
     BeamCase& input = read.input;
@@ -439,8 +439,8 @@ std::string CaseFileText(const BeamCase& input, const CaseFileContext& context) 
     BeamCase windowCase = input;
     windowCase.baseUnits = false;
     const char separator = context.decimalSeparator;
-    json calculated = cli::CaseToJson(windowCase, separator);
-    const cli::WindowFields fields = FieldsOf(windowCase, context);
+    json calculated = case_json::CaseToJson(windowCase, separator);
+    const case_json::WindowFields fields = FieldsOf(windowCase, context);
     if (ChoiceMissing(fields) && fields.mode != CrossSectionChoice::FixedValues) {
         calculated.erase("Ix");
         calculated.erase("Zx");
@@ -448,14 +448,14 @@ std::string CaseFileText(const BeamCase& input, const CaseFileContext& context) 
     }
 
     json file;
-    file["format"] = cli::kCaseFileFormat;
+    file["format"] = case_json::kCaseFileFormat;
     for (auto& [key, value] : calculated.items()) {
         file[key] = value;
     }
     if (json check = CheckOf(windowCase, separator); !check.empty()) {
         file["check"] = std::move(check);
     }
-    file["window"] = cli::WindowFieldsToJson(fields);
+    file["window"] = case_json::WindowFieldsToJson(fields);
     return file.dump(2) + "\n";
 }
 
@@ -465,7 +465,7 @@ CaseFileRead ReadCaseFile(std::string_view text, const CaseFileContext& context)
     }
     json caseObject;
     try {
-        caseObject = cli::ParseCaseText(text);
+        caseObject = case_json::ParseCaseText(text);
     } catch (const json::parse_error& error) {
         // The parser reads to the end before it finds what is missing.
         const bool atEnd = error.byte >= text.size();
@@ -474,10 +474,11 @@ CaseFileRead ReadCaseFile(std::string_view text, const CaseFileContext& context)
         // A number beyond a double's range: "number overflow parsing '1e999'".
         const std::string_view what = error.what();
         const auto start = what.find("] ");
-        return Refused(CaseFileRefusal::BadField,
-                       cli::Excerpt(start == std::string_view::npos ? what : what.substr(start + 2),
-                                    2 * cli::kExcerptCharacters));
-    } catch (const cli::BadInput& error) {
+        return Refused(
+            CaseFileRefusal::BadField,
+            case_json::Excerpt(start == std::string_view::npos ? what : what.substr(start + 2),
+                               2 * case_json::kExcerptCharacters));
+    } catch (const case_json::BadInput& error) {
         return Refused(CaseFileRefusal::BadField, error.what());
     }
     if (!caseObject.is_object() ||
@@ -485,19 +486,19 @@ CaseFileRead ReadCaseFile(std::string_view text, const CaseFileContext& context)
         return Refused(CaseFileRefusal::NotACase);
     }
     try {
-        cli::CheckCaseFormat(caseObject);
-    } catch (const cli::BadInput& error) {
+        case_json::CheckCaseFormat(caseObject);
+    } catch (const case_json::BadInput& error) {
         const json& format = caseObject["format"];
         if (format.is_number_unsigned() &&
             format.get<unsigned long long>() >
-                static_cast<unsigned long long>(cli::kCaseFileFormat)) {
+                static_cast<unsigned long long>(case_json::kCaseFileFormat)) {
             return Refused(CaseFileRefusal::Newer, format.dump());
         }
         return Refused(CaseFileRefusal::BadField, error.what());
     }
     try {
         return CaseOpener(std::move(caseObject), context).Open();
-    } catch (const cli::BadInput& error) {
+    } catch (const case_json::BadInput& error) {
         return Refused(CaseFileRefusal::BadField, error.what());
     }
 }

@@ -5,18 +5,28 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "cli/bad_input.h"
-#include "cli/case_input.h"
+#include "case_json/bad_input.h"
+#include "case_json/case_input.h"
+#include "case_json/check_json.h"
+#include "case_json/json_fields.h"
+#include "case_json/json_text.h"
 #include "cli/case_runner.h"
-#include "cli/check_json.h"
-#include "cli/json_fields.h"
-#include "cli/json_text.h"
 #include "design/size_search.h"
 #include "i18n/scan_messages.h"
 #include "i18n/string_table.h"
 #include "sections/profile_tables.h"
 
 namespace karvela::cli {
+
+using case_json::AppendChecks;
+using case_json::AppendNumber;
+using case_json::AppendString;
+using case_json::BadInput;
+using case_json::CaseCheck;
+using case_json::CheckedCase;
+using case_json::ChecksOf;
+using case_json::ParseCaseText;
+using case_json::ReadCase;
 namespace {
 
 using json = nlohmann::ordered_json;

@@ -6,10 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "cli/bad_input.h"
-#include "cli/json_fields.h"
+#include "case_json/bad_input.h"
+#include "case_json/json_fields.h"
 
 namespace karvela::cli {
+
+using case_json::BadInput;
+using case_json::CheckCaseDepth;
+using case_json::CheckedCase;
+using case_json::Excerpt;
+using case_json::kExcerptCharacters;
+using case_json::kMaxCaseDepth;
+using case_json::ReadCase;
 namespace {
 
 using json = nlohmann::ordered_json;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "cli/case_input.h"
+#include "case_json/case_input.h"
 #include "cli/input_source.h"
 
 namespace karvela::cli {
@@ -16,7 +16,7 @@ struct InputShape {
 };
 
 // Called with each case as soon as it is read and checked, with its index counted from 0.
-using CaseSink = std::function<void(std::size_t index, CheckedCase&& checked)>;
+using CaseSink = std::function<void(std::size_t index, case_json::CheckedCase&& checked)>;
 
 // Reads the input one case at a time: a JSON tree is built for the case being read only, never
 // for the batch, so memory does not grow with the number of cases. A field given twice, nesting
@@ -27,6 +27,6 @@ InputShape ReadCases(InputReader& reader, const CaseSink& onCase);
 
 // Reads the text of one case of a batch, as ReadCases reads it there: `index` is its place in the
 // batch and `offset` where its text begins in the input, for the messages. Throws BadInput.
-CheckedCase ReadCaseText(std::string_view text, std::size_t index, std::size_t offset);
+case_json::CheckedCase ReadCaseText(std::string_view text, std::size_t index, std::size_t offset);
 
 }  // namespace karvela::cli

@@ -14,12 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "cli/bad_input.h"
+#include "case_json/bad_input.h"
 #include "cli/batch_reader.h"
 #include "cli/case_splitter.h"
 #include "cli/plain_case_reader.h"
 
 namespace karvela::cli {
+
+using case_json::BadInput;
+using case_json::CheckedCase;
 namespace {
 
 // Cases handled together by one thread: the texts of cases still to be read, the cases, and the

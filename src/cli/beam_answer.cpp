@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "beam/general_beam.h"
-#include "cli/json_text.h"
+#include "case_json/json_text.h"
 
 namespace karvela::cli {
+
+using case_json::AppendNumber;
+using case_json::AppendString;
+using case_json::BeamCaseInput;
 namespace {
 
 using beam::Extreme;

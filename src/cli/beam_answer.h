@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/beam_input.h"
+#include "case_json/beam_input.h"
 
 namespace karvela::cli {
 
@@ -26,6 +26,6 @@ inline constexpr int kBeamLineGridPoints = 2001;
 // position comes twice, the left value first.
 // A beam the solver refuses answers {"ok": false, "message": ..., "reason": ...}; so does one
 // whose results pass the range of a double.
-void AppendBeamAnswer(const BeamCaseInput& input, bool lines, std::string& out);
+void AppendBeamAnswer(const case_json::BeamCaseInput& input, bool lines, std::string& out);
 
 }  // namespace karvela::cli

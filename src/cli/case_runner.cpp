@@ -4,14 +4,21 @@
 #include <vector>
 
 #include "analysis/case_state.h"
+#include "case_json/json_text.h"
 #include "cli/beam_answer.h"
 #include "cli/diagram_answer.h"
-#include "cli/json_text.h"
 #include "cli/stderr_reporter.h"
 #include "i18n/scan_messages.h"
 #include "i18n/string_table.h"
 
 namespace karvela::cli {
+
+using case_json::AppendCheckAnswer;
+using case_json::AppendInteger;
+using case_json::AppendNumber;
+using case_json::AppendNumbers;
+using case_json::AppendString;
+using case_json::CheckedCase;
 namespace {
 
 void AppendField(std::string& out, std::string_view name, double value) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analysis/beam_scan.h"
-#include "cli/case_input.h"
+#include "case_json/case_input.h"
 
 namespace karvela::cli {
 
@@ -13,13 +13,13 @@ struct RunOptions {
 
 // The beam of a checked case, its inputs through the same input rules, in the same order, as
 // typed boxes; with the self-weight when the case's check asks for it.
-BeamState CaseState(const CheckedCase& input);
+BeamState CaseState(const case_json::CheckedCase& input);
 
 // Calculates one checked case as the window would: the inputs go through the same input rules,
 // in the same order, as typed boxes. Appends the result object ({"ok": true, ...} or {"ok":
 // false, "message": ...}) as compact JSON text to `out`. The workspace only saves allocations:
 // every case answers as if it were the first run.
-void RunCase(const CheckedCase& input, const RunOptions& options, ScanResults& workspace,
+void RunCase(const case_json::CheckedCase& input, const RunOptions& options, ScanResults& workspace,
              std::string& out);
 
 }  // namespace karvela::cli

@@ -2,9 +2,12 @@
 
 #include <string_view>
 
-#include "cli/json_text.h"
+#include "case_json/json_text.h"
 
 namespace karvela::cli {
+
+using case_json::AppendNumber;
+using case_json::AppendNumbers;
 namespace {
 
 void AppendName(std::string& out, std::string_view name) {

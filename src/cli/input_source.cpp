@@ -9,9 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "cli/bad_input.h"
+#include "case_json/bad_input.h"
 
 namespace karvela::cli {
+
+using case_json::BadInput;
 namespace {
 
 constexpr std::size_t kBlockBytes = std::size_t{1} << 16;

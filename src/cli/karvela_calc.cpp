@@ -12,13 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "case_json/bad_input.h"
+#include "case_json/section_input.h"
 #include "cli/autosize.h"
-#include "cli/bad_input.h"
 #include "cli/batch_runner.h"
 #include "cli/input_source.h"
 #include "cli/output_sink.h"
 #include "cli/profile_list_json.h"
-#include "cli/section_input.h"
 #include "output/version_text.h"
 
 namespace {
@@ -257,9 +257,9 @@ int main(int argc, char** argv) {
                 if (json) {
                     list << karvela::cli::ProfileListJson(family);
                 } else {
-                    karvela::cli::ListProfiles(list, family);
+                    karvela::case_json::ListProfiles(list, family);
                 }
-            } catch (const karvela::cli::BadInput& error) {
+            } catch (const karvela::case_json::BadInput& error) {
                 return BadInputExit(error.what());
             }
             return WriteOutput(list.str());
@@ -316,7 +316,7 @@ int main(int argc, char** argv) {
         } else {
             karvela::cli::RunBatch(source, options, sink);
         }
-    } catch (const karvela::cli::BadInput& error) {
+    } catch (const karvela::case_json::BadInput& error) {
         return BadInputExit(error.what());
     } catch (const karvela::cli::WriteFailed& error) {
         std::cerr << "karvela-calc: " << error.what() << '\n';

@@ -9,9 +9,13 @@
 
 #include "analysis/beam_state.h"
 #include "analysis/load_cases.h"
-#include "cli/section_input.h"
+#include "case_json/section_input.h"
 
 namespace karvela::cli {
+
+using case_json::CaseCheck;
+using case_json::CheckedCase;
+using case_json::NumberText;
 namespace {
 
 // The reader gives up on the case at the first thing it does not take.

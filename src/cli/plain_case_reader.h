@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/case_input.h"
+#include "case_json/case_input.h"
 
 namespace karvela::cli {
 
@@ -13,7 +13,7 @@ namespace karvela::cli {
 // twice, a value the input check refuses, text that is not JSON) gives nothing: the caller then
 // reads the case with ReadCaseText, which reads every form and words what is wrong. What it
 // gives is what ReadCaseText gives for the same text, field for field, number for number.
-std::optional<CheckedCase> ReadPlainCase(std::string_view text);
+std::optional<case_json::CheckedCase> ReadPlainCase(std::string_view text);
 
 // Whether ReadPlainCase reads the text, found without making the case: for a check that only
 // needs to know the text is a good case.

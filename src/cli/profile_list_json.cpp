@@ -3,11 +3,16 @@
 #include <optional>
 #include <utility>
 
-#include "cli/bad_input.h"
-#include "cli/json_text.h"
+#include "case_json/bad_input.h"
+#include "case_json/json_text.h"
 #include "sections/profile_tables.h"
 
 namespace karvela::cli {
+
+using case_json::AppendInteger;
+using case_json::AppendNumber;
+using case_json::AppendString;
+using case_json::BadInput;
 namespace {
 
 void AppendOptional(std::string& out, const char* name, const std::optional<double>& value) {

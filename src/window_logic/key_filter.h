@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "units/box_text.h"
+
 namespace karvela {
 
 // The rules every numeric box applies to a typed key before the key reaches the box. Keys are the
@@ -10,19 +12,9 @@ namespace karvela {
 // Ctrl+letter. The rules look at the box's whole text as it was before the key, never at the
 // caret or the selection, so "-5" fully selected still refuses a new "-".
 
-// A box holds 16 characters; the test runs before each key, so typing reaches 17.
-inline constexpr std::size_t kMaxBoxCharacters = 16;
-
 inline constexpr int kKeyRefused = 0;
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyTab = 9;
-
-// Characters of a UTF-8 text (pasted text need not be ASCII).
-std::size_t CharacterCount(std::string_view text);
-
-// True when the text has at most 16 characters; otherwise the key must be refused and the text
-// cut to its first 16 characters.
-bool CheckTextLength(std::string_view text);
 
 // The key that reaches the box: the key itself, a typed "." or "," turned into the locale's
 // separator, or kKeyRefused. bPositive refuses the minus sign.

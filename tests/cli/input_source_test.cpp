@@ -6,9 +6,11 @@
 #include <string>
 #include <thread>
 
-#include "cli/bad_input.h"
+#include "case_json/bad_input.h"
 
 namespace karvela::cli {
+
+using case_json::BadInput;
 namespace {
 
 // Standard input as a real pipe, fed by a thread; the bound is small so the test is quick.

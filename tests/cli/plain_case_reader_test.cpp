@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/bad_input.h"
+#include "case_json/bad_input.h"
 #include "cli/batch_reader.h"
 
 namespace karvela::cli {
+
+using case_json::BadInput;
+using case_json::CheckedCase;
 namespace {
 
 // What the full reader makes of a case's text: the case, or nothing when it refuses it.

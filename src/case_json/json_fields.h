@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 // The rules every reader of a case's JSON applies alike, so the tool and the window's case files
 // refuse the same input with the same words.
@@ -40,4 +40,4 @@ nlohmann::ordered_json ParseCaseText(std::string_view text, bool batch = false);
 // by its brackets alone ("[...]").
 std::string ValueExcerpt(const nlohmann::ordered_json& value);
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

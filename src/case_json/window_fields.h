@@ -9,7 +9,7 @@
 #include "sections/cross_section_choice.h"
 #include "units/units.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 // A case file of the window is a case object of this tool plus two fields the tool reads past:
 //   "format": 1     the version of the case file; a case without it is read as version 1
@@ -74,4 +74,4 @@ WindowFields ReadWindowFields(const nlohmann::ordered_json& window);
 
 nlohmann::ordered_json WindowFieldsToJson(const WindowFields& fields);
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

@@ -1,4 +1,4 @@
-#include "cli/shortest_number.h"
+#include "case_json/shortest_number.h"
 
 #include <array>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 using std::uint64_t;
@@ -364,4 +364,4 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) char* WriteShortes
     return at;
 }
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

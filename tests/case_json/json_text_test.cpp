@@ -1,4 +1,4 @@
-#include "cli/json_text.h"
+#include "case_json/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 std::string Number(double value) {
@@ -91,4 +91,4 @@ TEST(JsonText, TextsAreQuotedAndEscaped) {
 }
 
 }  // namespace
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

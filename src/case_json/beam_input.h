@@ -6,7 +6,7 @@
 
 #include "beam/beam_model.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 // A general beam as karvela-calc reads it from a case's "beam" object: every number in base SI
 // units and checked for its type, finiteness and range, in the order the input gives them; the
@@ -25,4 +25,4 @@ inline constexpr std::size_t kMaxBeamLabelCharacters = 200;
 // number of at least 0, got -1").
 BeamCaseInput ReadBeamCase(const nlohmann::ordered_json& beamObject);
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

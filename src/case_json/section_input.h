@@ -6,7 +6,7 @@
 
 #include "analysis/beam_case.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 // A case's "section" object as the window's cross-section input, in base units. invalidMessage is
 // set when the section cannot carry a calculation, as the window shows Ix 0 and calculates
@@ -34,4 +34,4 @@ std::string NumberText(double value);
 // with that key and their published values, one per line. Throws BadInput for an unknown key.
 void ListProfiles(std::ostream& out, const std::string& key);
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

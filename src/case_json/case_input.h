@@ -6,10 +6,10 @@
 #include <string>
 
 #include "analysis/beam_case.h"
-#include "cli/beam_input.h"
-#include "cli/check_json.h"
+#include "case_json/beam_input.h"
+#include "case_json/check_json.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 // A case whose every field has been read and checked: what remains can only be answered, by
 // the calculation or by the window's input check. The input is the window's, in base units, so
@@ -33,4 +33,4 @@ CheckedCase ReadCase(const nlohmann::ordered_json& caseObject);
 // calculates exactly as the window does with these inputs.
 nlohmann::ordered_json CaseToJson(const BeamCase& input, char decimalSeparator);
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 // Room WriteShortest needs: the longest shortest text of a double, "-2.2250738585072014e-308".
 inline constexpr int kShortestRoom = 25;
@@ -12,4 +12,4 @@ inline constexpr int kShortestRoom = 25;
 // standard library's longer search, which made the lines of a batch most of its time.
 char* WriteShortest(char* at, double value);
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

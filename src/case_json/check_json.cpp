@@ -1,15 +1,15 @@
-#include "cli/check_json.h"
+#include "case_json/check_json.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "cli/bad_input.h"
-#include "cli/json_text.h"
+#include "case_json/bad_input.h"
+#include "case_json/json_text.h"
 #include "design/self_weight.h"
 #include "sections/profile_tables.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -157,4 +157,4 @@ void AppendCheckAnswer(std::string& out, const CaseCheck& check, const DesignChe
     }
 }
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

@@ -1,4 +1,4 @@
-#include "cli/section_input.h"
+#include "case_json/section_input.h"
 
 #include <algorithm>
 #include <array>
@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "analysis/stiffness_inputs.h"
-#include "cli/bad_input.h"
-#include "cli/json_fields.h"
-#include "cli/shortest_number.h"
+#include "case_json/bad_input.h"
+#include "case_json/json_fields.h"
+#include "case_json/shortest_number.h"
 #include "sections/profile_tables.h"
 #include "sections/shape_catalogue.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -273,4 +273,4 @@ void ListProfiles(std::ostream& out, const std::string& key) {
     }
 }
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

@@ -9,7 +9,7 @@
 #include "analysis/beam_state.h"
 #include "design/design_check.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 // A case's "check" object: {"deflectionLimit": n, "sigmaAllow": Pa, "selfWeight": true}. Each
 // field is optional; a limit left out is not checked.
@@ -40,4 +40,4 @@ void AppendChecks(std::string& out, const DesignLimits& limits);
 // when it was included.
 void AppendCheckAnswer(std::string& out, const CaseCheck& check, const DesignCheck& result);
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

@@ -1,10 +1,10 @@
-#include "cli/bad_input.h"
+#include "case_json/bad_input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 // A long text is quoted by its first two thirds and last third of the characters around "...",
@@ -40,4 +40,4 @@ TEST(BadInput, AMessageStaysOneShortLine) {
 }
 
 }  // namespace
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

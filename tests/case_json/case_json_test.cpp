@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/case_state.h"
-#include "cli/case_input.h"
+#include "case_json/case_input.h"
 #include "support/same_state.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -67,4 +67,4 @@ TEST(CaseJson, EveryFormOfACaseRoundTripsThroughTheInputs) {
 }
 
 }  // namespace
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 // The tool's output is written as text directly, without a JSON tree: a batch with its lines is
 // millions of numbers.
@@ -24,4 +24,4 @@ void AppendInteger(std::string& out, std::int64_t value);
 // the program's own UTF-8 and pass unchanged otherwise.
 void AppendString(std::string& out, std::string_view text);
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 // The most of an input's text a message quotes: a name, key or number of megabytes is shown by
 // its start and its end, so that the message stays a line a person reads.
@@ -79,4 +79,4 @@ public:
         : std::runtime_error(Excerpt(OneLine(message), kMaxMessageCharacters)) {}
 };
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

@@ -1,13 +1,13 @@
-#include "cli/json_fields.h"
+#include "case_json/json_fields.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "cli/bad_input.h"
+#include "case_json/bad_input.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 void RejectUnknownKeys(const nlohmann::ordered_json& object, std::string_view where,
                        std::initializer_list<std::string_view> known) {
@@ -134,4 +134,4 @@ std::string ValueExcerpt(const json& value) {
     }
 }
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

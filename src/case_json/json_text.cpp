@@ -1,13 +1,13 @@
-#include "cli/json_text.h"
+#include "case_json/json_text.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-#include "cli/shortest_number.h"
+#include "case_json/shortest_number.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 
 namespace {
 
@@ -93,4 +93,4 @@ void AppendString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

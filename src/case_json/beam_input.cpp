@@ -1,4 +1,4 @@
-#include "cli/beam_input.h"
+#include "case_json/beam_input.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/bad_input.h"
-#include "cli/json_fields.h"
+#include "case_json/bad_input.h"
+#include "case_json/json_fields.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -327,4 +327,4 @@ BeamCaseInput ReadBeamCase(const json& beamObject) {
     return input;
 }
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

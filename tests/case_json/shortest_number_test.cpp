@@ -1,4 +1,4 @@
-#include "cli/shortest_number.h"
+#include "case_json/shortest_number.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 double FromBits(std::uint64_t bits) {
@@ -102,4 +102,4 @@ TEST(ShortestNumber, WritesTheLibrarysShortestTextToTheByte) {
 }
 
 }  // namespace
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

@@ -1,4 +1,4 @@
-#include "cli/case_input.h"
+#include "case_json/case_input.h"
 
 #include <array>
 #include <initializer_list>
@@ -10,14 +10,14 @@
 
 #include "analysis/case_state.h"
 #include "analysis/load_cases.h"
-#include "cli/bad_input.h"
-#include "cli/json_fields.h"
-#include "cli/section_input.h"
-#include "cli/window_fields.h"
+#include "case_json/bad_input.h"
+#include "case_json/json_fields.h"
+#include "case_json/section_input.h"
+#include "case_json/window_fields.h"
 #include "sections/profile_tables.h"
 #include "sections/shape_catalogue.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -223,4 +223,4 @@ json CaseToJson(const BeamCase& input, char decimalSeparator) {
     return object;
 }
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json

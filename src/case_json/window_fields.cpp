@@ -1,4 +1,4 @@
-#include "cli/window_fields.h"
+#include "case_json/window_fields.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -6,12 +6,12 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/bad_input.h"
-#include "cli/json_fields.h"
+#include "case_json/bad_input.h"
+#include "case_json/json_fields.h"
 #include "sections/shape_catalogue.h"
-#include "window_logic/key_filter.h"
+#include "units/box_text.h"
 
-namespace karvela::cli {
+namespace karvela::case_json {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -303,4 +303,4 @@ json WindowFieldsToJson(const WindowFields& fields) {
     return window;
 }
 
-}  // namespace karvela::cli
+}  // namespace karvela::case_json
