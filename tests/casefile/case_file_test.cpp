@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/load_cases.h"
-#include "cli/window_fields.h"
+#include "case_json/window_fields.h"
 
 namespace karvela {
 namespace {
