@@ -8,6 +8,14 @@
 #include <utility>
 #include <vector>
 
+// The byte loops below move a few bytes; GCC would make them calls of memmove, which cost more.
+// Clang leaves such loops alone and knows no such attribute.
+#if defined(__GNUC__) && !defined(__clang__)
+#define KARVELA_NO_LOOP_CALLS __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#else
+#define KARVELA_NO_LOOP_CALLS
+#endif
+
 namespace karvela::case_json {
 namespace {
 
@@ -219,9 +227,7 @@ uint64_t EightDigits(std::uint32_t v) {
 }
 
 // The `count` digits of `digits`, eight at a time.
-__attribute__((optimize("no-tree-loop-distribute-patterns"))) char* WriteDigits(char* at,
-                                                                                uint64_t digits,
-                                                                                int count) {
+KARVELA_NO_LOOP_CALLS char* WriteDigits(char* at, uint64_t digits, int count) {
     static_assert(std::endian::native == std::endian::little);
     char* const end = at + count;
     char* c = end;
@@ -267,9 +273,7 @@ int DigitCount(uint64_t value) {
 
 }  // namespace
 
-// The byte loops below move a few bytes; made into calls of memmove they would cost more.
-__attribute__((optimize("no-tree-loop-distribute-patterns"))) char* WriteShortest(char* at,
-                                                                                  double value) {
+KARVELA_NO_LOOP_CALLS char* WriteShortest(char* at, double value) {
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const uint64_t t = bits & (kHidden - 1);
