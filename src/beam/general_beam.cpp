@@ -729,8 +729,13 @@ Solution Solve(const Model& model) {
         piece.span = span;
         solution.breakpoints.push_back(piece.to);
     }
+    // A spring of no stiffness holds nothing: its end is as free as one without a support.
+    const auto free = [&model](const Node& node) {
+        return node.support < 0 || (model.supports[node.support].kind == SupportKind::Spring &&
+                                    model.supports[node.support].k == 0.0);
+    };
     for (const int end : {0, static_cast<int>(nodes.size()) - 1}) {
-        if (nodes[end].support < 0) {
+        if (free(nodes[end])) {
             const Piece& piece = end == 0 ? solution.pieces.front() : solution.pieces.back();
             const Values v = piece.At(end == 0 ? 0.0 : piece.to - piece.from);
             solution.freeEnds.push_back({nodes[end].x, v.w, v.theta});

@@ -111,7 +111,14 @@ TEST(GeneralBeam, SpringSupportTendsToItsLimits) {
         // beam's own deflection scale, which k multiplies.
         EXPECT_NEAR(sprung.reactions[1].force, k * At(sprung, L).w,
                     1e-11 * q * L * std::max(1.0, ratio));
-        EXPECT_TRUE(sprung.freeEnds.empty());
+        // A spring of no stiffness holds nothing: the tip is free, as the cantilever's.
+        if (k == 0.0) {
+            ASSERT_EQ(sprung.freeEnds.size(), 1u);
+            EXPECT_NEAR(sprung.freeEnds[0].deflection, free.freeEnds[0].deflection,
+                        1e-12 * free.freeEnds[0].deflection);
+        } else {
+            EXPECT_TRUE(sprung.freeEnds.empty());
+        }
     }
     const Solution soft =
         Solve(Beam(L, kEI, {Clamp(0), Spring(L, 1e-9 * beamStiffness)}, {Spread(0, L, q, q)}));
