@@ -1,0 +1,301 @@
+#include "combinations/envelope.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "beam/polynomial_roots.h"
+
+namespace karvela::combinations {
+namespace {
+
+// A unit's value below this share of the largest is rounding: it takes its favourable factor.
+constexpr double kNothing = 1e-12;
+// A limit that differs from the other side's by less than this share is the value at the point.
+constexpr double kJumpShare = 1e-9;
+
+// The two factors each unit may take in one combination.
+struct UnitFactors {
+    std::vector<double> unfavourable;
+    std::vector<double> favourable;
+};
+
+UnitFactors FactorsOf(const Basis& basis, const Combination& combination) {
+    const std::size_t units = basis.units.size();
+    UnitFactors f{std::vector<double>(units, 0.0), std::vector<double>(units, 0.0)};
+    for (std::size_t u = 0; u < units; ++u) {
+        for (const Term& term : combination.terms) {
+            if (term.group == basis.units[u].group) {
+                f.unfavourable[u] = term.unfavourable;
+                f.favourable[u] = term.favourable;
+            }
+        }
+    }
+    return f;
+}
+
+// The factor that drives the sum up (or down) where the unit's value has this sign; where it
+// gives nothing, the favourable one, so a placement names no span that does not matter.
+double Adverse(const UnitFactors& f, std::size_t u, int sign, bool up) {
+    const double high = std::max(f.unfavourable[u], f.favourable[u]);
+    const double low = std::min(f.unfavourable[u], f.favourable[u]);
+    if (sign == 0) {
+        return f.favourable[u];
+    }
+    return (sign > 0) == up ? high : low;
+}
+
+int SignOf(double value, double scale) {
+    return value > kNothing * scale ? 1 : value < -kNothing * scale ? -1 : 0;
+}
+
+template <std::size_t N>
+const std::array<double, N>& Coefficients(const UnitPiece& piece);
+template <>
+const std::array<double, 6>& Coefficients<6>(const UnitPiece& piece) {
+    return piece.w;
+}
+template <>
+const std::array<double, 4>& Coefficients<4>(const UnitPiece& piece) {
+    return piece.M;
+}
+template <>
+const std::array<double, 3>& Coefficients<3>(const UnitPiece& piece) {
+    return piece.V;
+}
+
+// The envelope's value at t of an interval, with each unit placed for the value found there.
+double PointValue(const Basis& basis, const UnitFactors& f, int interval, double t,
+                  Quantity quantity, bool up) {
+    const int units = static_cast<int>(basis.units.size());
+    double sum = ValueOf(basis.Piece(interval, units), quantity, t);
+    for (int u = 0; u < units; ++u) {
+        const double v = ValueOf(basis.Piece(interval, u), quantity, t);
+        sum += Adverse(f, u, SignOf(v, basis.scale[quantity]), up) * v;
+    }
+    return sum;
+}
+
+struct Candidate {
+    double value = 0.0;
+    double x = 0.0;
+    beam::Side side = beam::Side::At;
+    int stretch = -1;
+    int interval = 0;
+};
+
+void Offer(Candidate& best, const Candidate& c, bool up) {
+    if (best.stretch < 0 || (up ? c.value > best.value : c.value < best.value)) {
+        best = c;
+    }
+}
+
+// The extreme of one quantity, one direction, over every stretch: in each the envelope is one
+// polynomial, whose extremes lie at the stretch's ends or where its derivative vanishes.
+template <std::size_t N>
+Candidate Search(const Basis& basis, const UnitFactors& f, Quantity quantity, bool up) {
+    const int units = static_cast<int>(basis.units.size());
+    const std::vector<Stretch>& stretches = basis.stretches[quantity];
+    const std::vector<signed char>& signs = basis.signs[quantity];
+    std::vector<double> chosen(units);
+    Candidate best;
+    for (std::size_t s = 0; s < stretches.size(); ++s) {
+        const Stretch& stretch = stretches[s];
+        const Interval& interval = basis.intervals[stretch.interval];
+        const double l = interval.to - interval.from;
+        std::array<double, N> p = Coefficients<N>(basis.Piece(stretch.interval, units));
+        for (int u = 0; u < units; ++u) {
+            const double factor = Adverse(f, u, signs[s * units + u], up);
+            if (factor != 0.0) {
+                const std::array<double, N>& c = Coefficients<N>(basis.Piece(stretch.interval, u));
+                for (std::size_t j = 0; j < N; ++j) {
+                    p[j] += factor * c[j];
+                }
+            }
+        }
+        const auto value = [&p](double t) {
+            double v = p[N - 1];
+            for (std::size_t j = N - 1; j-- > 0;) {
+                v = v * t + p[j];
+            }
+            return v;
+        };
+        const int i = stretch.interval;
+        const int at = static_cast<int>(s);
+        beam::Side startSide = beam::Side::At;
+        if (stretch.t0 == 0.0 && interval.from > 0.0) {
+            startSide = beam::Side::Right;
+        }
+        Offer(best, {value(stretch.t0), interval.from + stretch.t0, startSide, at, i}, up);
+        double derivative[N - 1];
+        for (std::size_t j = 1; j < N; ++j) {
+            derivative[j - 1] = static_cast<double>(j) * p[j];
+        }
+        double roots[N];
+        const int count =
+            beam::RootsInside(derivative, static_cast<int>(N) - 2, stretch.t0, stretch.t1, roots);
+        for (int r = 0; r < count; ++r) {
+            Offer(best, {value(roots[r]), interval.from + roots[r], beam::Side::At, at, i}, up);
+        }
+        beam::Side endSide = beam::Side::At;
+        if (stretch.t1 == l && interval.to < basis.length) {
+            endSide = beam::Side::Left;
+        }
+        Offer(best, {value(stretch.t1), interval.from + stretch.t1, endSide, at, i}, up);
+    }
+    return best;
+}
+
+GoverningExtreme Settle(const Basis& basis, const UnitFactors& f, const Candidate& c,
+                        Quantity quantity, bool up, double scale, int combination) {
+    GoverningExtreme e;
+    e.value = c.value;
+    e.x = c.x;
+    e.side = c.side;
+    e.combination = combination;
+    double other = c.value;
+    const int intervals = static_cast<int>(basis.intervals.size());
+    if (c.side == beam::Side::Left && c.interval + 1 < intervals) {
+        other = PointValue(basis, f, c.interval + 1, 0.0, quantity, up);
+    } else if (c.side == beam::Side::Right && c.interval > 0) {
+        const Interval& before = basis.intervals[c.interval - 1];
+        other = PointValue(basis, f, c.interval - 1, before.to - before.from, quantity, up);
+    }
+    if (std::fabs(other - c.value) <= kJumpShare * scale) {
+        e.side = beam::Side::At;
+    }
+    const int units = static_cast<int>(basis.units.size());
+    e.placement.resize(units);
+    for (int u = 0; u < units; ++u) {
+        e.placement[u] =
+            c.stretch < 0 ? 0.0 : Adverse(f, u, basis.signs[quantity][c.stretch * units + u], up);
+    }
+    return e;
+}
+
+GoverningExtreme ReactionExtreme(const Basis& basis, const UnitFactors& f, int support, bool moment,
+                                 bool up, int combination) {
+    const int units = static_cast<int>(basis.units.size());
+    const std::size_t supports = basis.supportX.size();
+    const auto part = [&](int u) {
+        const beam::Reaction& r = basis.reactions[u * supports + support];
+        return moment ? r.moment : r.force;
+    };
+    double scale = 0.0;
+    for (int u = 0; u < units; ++u) {
+        scale = std::max(scale, std::fabs(part(u)));
+    }
+    GoverningExtreme e;
+    e.x = basis.supportX[support];
+    e.combination = combination;
+    e.value = part(units);
+    e.placement.resize(units);
+    for (int u = 0; u < units; ++u) {
+        e.placement[u] = Adverse(f, u, SignOf(part(u), scale), up);
+        e.value += e.placement[u] * part(u);
+    }
+    return e;
+}
+
+}  // namespace
+
+CombinationEnvelope EnvelopeOf(const Basis& basis, const std::vector<Combination>& combinations,
+                               int combination, const std::array<bool, kQuantities>& wanted) {
+    CombinationEnvelope out;
+    if (!basis.ok) {
+        return out;
+    }
+    const UnitFactors f = FactorsOf(basis, combinations[combination]);
+    for (int q = 0; q < kQuantities; ++q) {
+        if (!wanted[q]) {
+            continue;
+        }
+        const Quantity quantity = static_cast<Quantity>(q);
+        Candidate pair[2];
+        for (const bool up : {true, false}) {
+            switch (quantity) {
+                case kDeflection:
+                    pair[up ? 0 : 1] = Search<6>(basis, f, quantity, up);
+                    break;
+                case kMoment:
+                    pair[up ? 0 : 1] = Search<4>(basis, f, quantity, up);
+                    break;
+                case kShear:
+                case kQuantities:
+                    pair[up ? 0 : 1] = Search<3>(basis, f, quantity, up);
+                    break;
+            }
+        }
+        if (pair[0].stretch < 0) {
+            continue;
+        }
+        const double scale = std::max(std::fabs(pair[0].value), std::fabs(pair[1].value));
+        GoverningPair& governing = out.extremes[q];
+        governing.found = true;
+        governing.max = Settle(basis, f, pair[0], quantity, true, scale, combination);
+        governing.min = Settle(basis, f, pair[1], quantity, false, scale, combination);
+    }
+    for (std::size_t s = 0; s < basis.supportX.size(); ++s) {
+        const int support = static_cast<int>(s);
+        out.reactions.push_back({ReactionExtreme(basis, f, support, false, true, combination),
+                                 ReactionExtreme(basis, f, support, false, false, combination),
+                                 ReactionExtreme(basis, f, support, true, true, combination),
+                                 ReactionExtreme(basis, f, support, true, false, combination)});
+    }
+    return out;
+}
+
+void Fold(CombinationEnvelope& into, const CombinationEnvelope& from) {
+    const auto higher = [](GoverningExtreme& held, const GoverningExtreme& offered) {
+        if (offered.value > held.value) {
+            held = offered;
+        }
+    };
+    const auto lower = [](GoverningExtreme& held, const GoverningExtreme& offered) {
+        if (offered.value < held.value) {
+            held = offered;
+        }
+    };
+    for (int q = 0; q < kQuantities; ++q) {
+        const GoverningPair& offered = from.extremes[q];
+        GoverningPair& held = into.extremes[q];
+        if (!offered.found) {
+            continue;
+        }
+        if (!held.found) {
+            held = offered;
+            continue;
+        }
+        higher(held.max, offered.max);
+        lower(held.min, offered.min);
+    }
+    if (into.reactions.empty()) {
+        into.reactions = from.reactions;
+        return;
+    }
+    for (std::size_t s = 0; s < into.reactions.size() && s < from.reactions.size(); ++s) {
+        higher(into.reactions[s].forceMax, from.reactions[s].forceMax);
+        lower(into.reactions[s].forceMin, from.reactions[s].forceMin);
+        higher(into.reactions[s].momentMax, from.reactions[s].momentMax);
+        lower(into.reactions[s].momentMin, from.reactions[s].momentMin);
+    }
+}
+
+PointEnvelope EnvelopeAt(const Basis& basis, const Combination& combination, double x) {
+    PointEnvelope out;
+    if (!basis.ok || basis.intervals.empty()) {
+        return out;
+    }
+    const auto it = std::upper_bound(basis.intervals.begin(), basis.intervals.end(), x,
+                                     [](double at, const Interval& i) { return at < i.from; });
+    const int i = std::max(0, static_cast<int>(it - basis.intervals.begin()) - 1);
+    const double t = std::clamp(x - basis.intervals[i].from, 0.0,
+                                basis.intervals[i].to - basis.intervals[i].from);
+    const UnitFactors f = FactorsOf(basis, combination);
+    for (int q = 0; q < kQuantities; ++q) {
+        out.max[q] = PointValue(basis, f, i, t, static_cast<Quantity>(q), true);
+        out.min[q] = PointValue(basis, f, i, t, static_cast<Quantity>(q), false);
+    }
+    return out;
+}
+
+}  // namespace karvela::combinations
