@@ -280,6 +280,26 @@ void Fold(CombinationEnvelope& into, const CombinationEnvelope& from) {
     }
 }
 
+CaseEnvelopes EnvelopesOf(const Basis& basis, const std::vector<Combination>& combinations,
+                          CombinationKind deflectionKind) {
+    CaseEnvelopes out;
+    out.combinations.reserve(combinations.size());
+    for (int c = 0; c < static_cast<int>(combinations.size()); ++c) {
+        const CombinationKind kind = combinations[c].kind;
+        const bool strength = ForStrength(kind);
+        const bool deflection = !strength || kind == CombinationKind::Allowable;
+        out.combinations.push_back(
+            EnvelopeOf(basis, combinations, c, {deflection, strength, strength}));
+        if (strength) {
+            Fold(out.strength, out.combinations.back());
+        }
+        if (kind == deflectionKind) {
+            Fold(out.deflection, out.combinations.back());
+        }
+    }
+    return out;
+}
+
 PointEnvelope EnvelopeAt(const Basis& basis, const Combination& combination, double x) {
     PointEnvelope out;
     if (!basis.ok || basis.intervals.empty()) {

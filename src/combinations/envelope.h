@@ -55,6 +55,16 @@ CombinationEnvelope EnvelopeOf(const Basis& basis, const std::vector<Combination
 // minimum; of equal values the one already held.
 void Fold(CombinationEnvelope& into, const CombinationEnvelope& from);
 
+// Every combination of a case: strength kinds give moment and shear, the others deflection (ASCE 7
+// allowable stress gives all three, as it serves both checks); every kind gives reactions.
+struct CaseEnvelopes {
+    std::vector<CombinationEnvelope> combinations;
+    CombinationEnvelope strength;    // over the combinations for strength
+    CombinationEnvelope deflection;  // over the combinations of the kind chosen for deflection
+};
+CaseEnvelopes EnvelopesOf(const Basis& basis, const std::vector<Combination>& combinations,
+                          CombinationKind deflectionKind);
+
 // The largest and smallest value of each quantity just right of x (at the far end: from the
 // left) over every placement of one combination.
 struct PointEnvelope {
