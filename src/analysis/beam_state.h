@@ -47,12 +47,13 @@ struct LoadSlot {
     double M = 0.0;      // N.m
     double Q1 = 0.0;     // N/m at PosQ1
     double Q2 = 0.0;     // N/m at PosQ2, linear in between
+
+    bool operator==(const LoadSlot&) const = default;
 };
 
 inline constexpr int kSlotCount = 3;
 
-// Everything the calculation reads. The window owns one; input handlers write it through the
-// functions of load_inputs.h, the scan only reads it.
+// Everything the calculation reads, derived from the inputs by StateOf; the scan only reads it.
 struct BeamState {
     Support SupportType = Support::None;
     std::int16_t LoadCase1 = 0;  // load-case code of slot 1; 0 = empty
@@ -69,6 +70,8 @@ struct BeamState {
     // Load-case code of slot index 0..2.
     std::int16_t& loadCase(int index);
     std::int16_t loadCase(int index) const;
+
+    bool operator==(const BeamState&) const = default;
 };
 
 }  // namespace karvela

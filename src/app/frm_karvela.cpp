@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/case_state.h"
 #include "analysis/load_cases.h"
 #include "analysis/result_format.h"
 #include "analysis/stiffness_inputs.h"
@@ -44,7 +45,9 @@
 namespace karvela {
 
 FrmKarvela::FrmKarvela(WindowEnvironment environment, QWidget* parent)
-    : QWidget(parent), environment_(std::move(environment)) {
+    : QWidget(parent),
+      environment_(std::move(environment)),
+      editor_(environment_.decimalSeparator) {
     buildControls();
     configure();
     connectControls();
@@ -224,14 +227,8 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
             break;
         }
         const LoadCaseSetting& loadCase = settings.loadCases[s];
-        if (loadCase.setupCode) {
-            // A code from a file may be anything: one outside the catalogue sets nothing up.
-            const int code = FindLoadCase(*loadCase.setupCode) != nullptr ? *loadCase.setupCode : 0;
-            state_.loadCase(s) = static_cast<std::int16_t>(code);
-            setLoadCaseVars(code, state_.slot[s].LoadKind, state_.slot[s]);
-        }
-        state_.loadCase(s) =
-            static_cast<std::int16_t>(FindLoadCase(loadCase.code) != nullptr ? loadCase.code : 0);
+        // A code from a file may be anything: one outside the catalogue sets nothing up.
+        editor_.pickLoadCase(s, FindLoadCase(loadCase.code) != nullptr ? loadCase.code : 0);
         if (loadCase.checkBox != CheckBoxAction::Keep) {
             loads_->setLoadTicked(s, loadCase.checkBox == CheckBoxAction::Tick);
         }
@@ -280,104 +277,71 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
         KeepInsideWorkArea(*this);
     }
     if (settings.setLoadCases) {
-        SetLoadCases();
+        SetLoadCases(settings);
     }
 }
 
-void FrmKarvela::SetLoadCases() {
+void FrmKarvela::SetLoadCases(const SettingsToApply& settings) {
     for (int s = 0; s < kSlotCount; ++s) {
-        const int code = state_.loadCase(s);
+        // A stored case of another support type is shown as the case at its position.
+        const int stored = settings.applied(LoadCaseLine(s)) ? settings.loadCases[s].code : 0;
+        const int code =
+            FindLoadCase(stored) != nullptr ? stored : editor_.beamCase().loads[s].code;
         if (code > 0 && !loads_->restoreLoadCase(s, code)) {
             // A case the support type does not offer: the slot waits for the user's choice.
-            state_.loadCase(s) = 0;
+            editor_.pickLoadCase(s, 0);
         }
     }
 }
 
 void FrmKarvela::SetUnitLabels() {
-    const UnitLabelTexts texts = UnitLabelsFor(system_, force_);
+    const UnitLabelTexts texts = UnitLabelsFor(system(), force());
+    const QString inches = QStringLiteral("in");
+    const QString small = system() == units::UnitSystem::SI ? QStringLiteral("cm") : inches;
     loads_->showUnitLabels(texts);
-    crossSection_->showUnitLabels(ToQString(texts.length), system_ == units::UnitSystem::SI
-                                                               ? QStringLiteral("cm")
-                                                               : QStringLiteral("in"));
+    crossSection_->showUnitLabels(ToQString(texts.length), small);
     material_->showUnitLabels(ToQString(texts.modulus), ToQString(texts.stress));
-    crossSection_->showFixedIxUnit(system_ == units::UnitSystem::SI ? QStringLiteral("cm")
-                                                                    : QStringLiteral("in"));
+    crossSection_->showFixedIxUnit(small);
     FitCaptions(this);
 }
 
+// The editor takes every box as the controls show it, at once.
 void FrmKarvela::ReapplyInputs() {
-    const bool wasLoaded = formLoaded_;
-    formLoaded_ = false;
+    editor_.setCase(readControls());
     RefreshDimsUD();
-    iyFixedChanged(crossSection_->readIxFixedNumber());
-    eFixedChanged(crossSection_->readEFixedNumber());
-    lengthChanged(loads_->readLengthNumber());
-    positionChanged(loads_->readPositionNumber());
-    for (int s = 0; s < kSlotCount; ++s) {
-        const SlotEntries entries = loads_->readSlotEntries(s);
-        loadTextChanged(s, LoadRow::A1, entries.a1);
-        loadTextChanged(s, LoadRow::A2, entries.a2);
-    }
-    for (int s = 0; s < kSlotCount; ++s) {
-        const SlotEntries entries = loads_->readSlotEntries(s);
-        loadTextChanged(s, LoadRow::F1, entries.f1);
-        loadTextChanged(s, LoadRow::F2, entries.f2);
-    }
-    txtEmod_Change(material_->readModulusNumber());
-    takeActiveSection();
-    for (int s = 0; s < kSlotCount; ++s) {
-        setLoadCaseVars(state_.loadCase(s), state_.slot[s].LoadKind, state_.slot[s]);
-    }
-    formLoaded_ = wasLoaded;
 }
 
 void FrmKarvela::supportTypeChosen(Support support) {
     loads_->SetLoadSection(support);
-    ChangeSupportType(state_, support, readAllEntries(), entryUnits());
+    editor_.chooseSupport(support);
     ClearResults();
     resultsPanel_->showNoResults(UiText(kStringNoLoadCase, languageOffset_));
 }
 
-void FrmKarvela::lengthChanged(TypedNumber typed) {
-    EnterLength(state_, typed, entryUnits());
+void FrmKarvela::lengthChanged(TypedNumber) {
+    editor_.setLength(ToStdString(loads_->readLength()));
     applyRecalculationRule();
 }
 
-void FrmKarvela::positionChanged(TypedNumber typed) {
-    EnterPositionY(state_, typed, entryUnits());
+void FrmKarvela::positionChanged(TypedNumber) {
+    editor_.setPosition(ToStdString(loads_->readPosition()));
     applyRecalculationRule();
 }
 
-void FrmKarvela::loadTextChanged(int slot, LoadRow row, TypedNumber typed) {
-    switch (row) {
-        case LoadRow::A1:
-            EnterA1(state_, slot, typed, entryUnits());
-            break;
-        case LoadRow::A2:
-            EnterA2(state_, slot, typed, entryUnits());
-            break;
-        case LoadRow::F1:
-            EnterLoadValue(state_, slot, LoadBox::F1, typed, entryUnits());
-            break;
-        case LoadRow::F2:
-            EnterLoadValue(state_, slot, LoadBox::F2, typed, entryUnits());
-            break;
-    }
+void FrmKarvela::loadTextChanged(int slot, LoadRow row, TypedNumber) {
+    editor_.setLoadText(slot, row, ToStdString(loads_->readLoadTexts(slot)[static_cast<int>(row)]));
     applyRecalculationRule();
 }
 
 void FrmKarvela::loadCasePicked(int slot, int code) {
-    PickLoadCase(state_, slot, static_cast<std::int16_t>(code), loads_->readSlotEntries(slot),
-                 entryUnits());
+    editor_.pickLoadCase(slot, code);
     applyRecalculationRule();
 }
 
 void FrmKarvela::loadToggled(int slot, bool ticked) {
+    editor_.tickLoad(slot, ticked);
     if (ticked) {
         ShowResultsFrame();
-    } else {
-        state_.loadCase(slot) = 0;
     }
     if (!formLoaded_) {
         return;
@@ -388,13 +352,6 @@ void FrmKarvela::loadToggled(int slot, bool ticked) {
     } else {
         resultsPanel_->showNoResults(UiText(kStringNoLoadCase, languageOffset_));
     }
-}
-
-void FrmKarvela::setStiffness(double E, double Ix, double Zx) {
-    state_.E = E;
-    state_.Ix = Ix;
-    state_.Zx = Zx;
-    applyRecalculationRule();
 }
 
 void FrmKarvela::applyRecalculationRule() {
@@ -409,56 +366,17 @@ void FrmKarvela::applyRecalculationRule() {
 }
 
 std::optional<QString> FrmKarvela::unusableInput() const {
-    // In base units: the typed number times its unit, or through the load's own conversion.
-    const auto overflows = [this](const QString& text, const auto& toBase) {
-        const TypedNumber typed = readNumber(text);
-        return typed && !std::isfinite(toBase(*typed));
-    };
-    const auto times = [](std::optional<double> factor) {
-        return [factor](double typed) { return typed * factor.value_or(1.0); };
-    };
-    const EntryUnits units = entryUnits();
-    std::vector<QString> texts;
-    const auto check = [&](const QString& text, const auto& toBase) {
-        if (overflows(text, toBase)) {
-            texts.push_back(text);
-        }
-    };
-    check(material_->readModulusText(), times(ModulusFactor(system_)));
-    check(loads_->readLength(), times(units.length));
-    check(loads_->readPosition(), times(units.length));
-    for (int s = 0; s < kSlotCount; ++s) {
-        if (state_.loadCase(s) == 0) {
-            continue;
-        }
-        const auto boxes = loads_->readLoadTexts(s);
-        const LoadType kind = state_.slot[s].LoadKind;
-        check(boxes[static_cast<int>(LoadRow::A1)], times(units.length));
-        check(boxes[static_cast<int>(LoadRow::A2)], times(units.length));
-        for (const LoadRow row : {LoadRow::F1, LoadRow::F2}) {
-            check(boxes[static_cast<int>(row)], [kind, &units](double typed) {
-                return LoadValueInBase(kind, typed, units.load);
-            });
-        }
-    }
-    if (crossSection_->readMode() == CrossSectionChoice::FixedValues) {
-        const QString ix = crossSection_->readIxFixedText();
-        const double ixFactor = SecondMomentFactor(system_);
-        check(ix, times(ixFactor));
-        const TypedNumber e = readNumber(crossSection_->readEFixedText());
-        // Zx = Ix / e can leave the range when both are in it.
-        check(ix, [&](double typed) {
-            if (!e || !(*e > 0.0)) {
-                return 0.0;
-            }
-            return SectionModulus(typed * ixFactor, *e * units.length)
-                .value_or(std::numeric_limits<double>::infinity());
-        });
-    }
-    if (texts.empty()) {
+    const std::optional<UnusableInput> unusable = editor_.unusableInput();
+    if (!unusable) {
         return std::nullopt;
     }
-    return UiText(kStringNumberTooLarge, languageOffset_).arg(texts.front());
+    switch (unusable->kind) {
+        case UnusableKind::NumberTooLarge:
+            break;
+        case UnusableKind::DistanceNotPositive:
+            return UiText(kStringDistanceNotPositive, languageOffset_);
+    }
+    return UiText(kStringNumberTooLarge, languageOffset_).arg(ToQString(unusable->text));
 }
 
 void FrmKarvela::ClearResults() {
@@ -488,10 +406,9 @@ bool FrmKarvela::DoCalculations() {
     do {
         calculationPending_ = false;
         ClearResults();
-        state_.selfWeight = selfWeightLoad();
         // The scan reads a copy: an input changed while a message from inside the scan is shown
         // waits for the next run instead of reaching this one half-way.
-        const BeamState scanned = state_;
+        const BeamState scanned = editor_.state();
         if (const std::optional<QString> unusable = unusableInput()) {
             resultsPanel_->showNoResults(*unusable);
             shown = false;
@@ -519,7 +436,7 @@ bool FrmKarvela::DoCalculations() {
 
 void FrmKarvela::ShowResults(double scannedLength) {
     resultsPanel_->showResults(
-        FormatResults(results_, scannedLength, system_, environment_.decimalSeparator));
+        FormatResults(results_, scannedLength, system(), environment_.decimalSeparator));
     DrawElasticLine();
 }
 
@@ -572,15 +489,6 @@ TypedNumber FrmKarvela::readNumber(const QString& text) const {
     return ReadTypedNumber(text, environment_.decimalSeparator);
 }
 
-std::array<SlotEntries, kSlotCount> FrmKarvela::readAllEntries() const {
-    return {loads_->readSlotEntries(0), loads_->readSlotEntries(1), loads_->readSlotEntries(2)};
-}
-
-EntryUnits FrmKarvela::entryUnits() const {
-    return {units::InputLengthFactor(system_),
-            units::LoadUnitsFor(system_, force_, units::DistanceOption::First)};
-}
-
 void FrmKarvela::reportOverflow(const char* procedure, const char* position) const {
     if (environment_.reporter == nullptr) {
         return;
@@ -593,13 +501,30 @@ void FrmKarvela::reportOverflow(const char* procedure, const char* position) con
     environment_.reporter->Report(record);
 }
 
-bool FrmKarvela::readValue(double& target, double factor, TypedNumber typed, const char* procedure,
-                           const char* position) const {
-    if (EnterQuantity(target, typed, factor) == EntryOutcome::Overflow) {
-        reportOverflow(procedure, position);
-        return false;
+void FrmKarvela::logOverflowOf(const char* procedure) const {
+    const BeamCase& input = editor_.beamCase();
+    const CaseUnits units = UnitsOf(input);
+    const auto inBase = [this](const std::string& text, double factor) {
+        const TypedNumber typed = units::ReadLocaleNumber(text, environment_.decimalSeparator);
+        return typed.value_or(0.0) * factor;
+    };
+    if (std::string_view(procedure) == "txtEmod_Change") {
+        if (!std::isfinite(inBase(input.material.youngsModulus, units.modulus))) {
+            reportOverflow(procedure, "1");
+        }
+        return;
     }
-    return true;
+    const double ix = inBase(input.section.ixFixed, units.secondMoment);
+    if (!std::isfinite(ix)) {
+        if (std::string_view(procedure) == "txtIyFixed_Change") {
+            reportOverflow(procedure, "1");
+        }
+        return;
+    }
+    const double e = inBase(input.section.eFixed, units.entry.length);
+    if (e > 0.0 && !SectionModulus(ix, e)) {
+        reportOverflow(procedure, "2");
+    }
 }
 
 void FrmKarvela::showMessage(const QString& text) {

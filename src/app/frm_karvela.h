@@ -16,6 +16,7 @@
 #include "persistence/settings_text.h"
 #include "sections/profile_tables.h"
 #include "units/units.h"
+#include "window_logic/case_editor.h"
 #include "window_logic/cross_section_texts.h"
 #include "window_logic/load_selection.h"
 #include "window_logic/undo_history.h"
@@ -54,7 +55,7 @@ public:
     explicit FrmKarvela(WindowEnvironment environment, QWidget* parent = nullptr);
     ~FrmKarvela() override;
 
-    const BeamState& beamState() const { return state_; }
+    const BeamState& beamState() const { return editor_.state(); }
     // True once the window has loaded; no input handler recalculates before.
     bool formLoaded() const { return formLoaded_; }
     // Every input as the window shows it.
@@ -64,11 +65,8 @@ public:
     // a load case the support type does not offer leaves its slot empty.
     void setBeamCase(const BeamCase& input);
     const ScanResults& scanResults() const { return results_; }
-    // Young's modulus and the cross section's Ix and Zx in base units, as the material and
-    // cross-section panels give them; recalculates by the rule.
-    void setStiffness(double E, double Ix, double Zx);
     int languageOffset() const { return languageOffset_; }
-    units::UnitSystem unitSystem() const { return system_; }
+    units::UnitSystem unitSystem() const { return editor_.beamCase().system; }
 
     // Empties the nine result labels.
     void ClearResults();
@@ -161,7 +159,7 @@ private:
     void FillListBoxes();
     // First-run settings until the settings file is read: every input at its default.
     void ReadSettings();
-    void SetLoadCases();
+    void SetLoadCases(const SettingsToApply& settings);
     void SetUnitLabels();
     void ReapplyInputs();
     void showTexts();
@@ -176,7 +174,7 @@ private:
     void applyRecalculationRule();
     // The recalculation rule every input handler applies after its change, once the window has
     // loaded.
-    bool recalculationDue() const { return formLoaded_ && RecalculationDue(state_); }
+    bool recalculationDue() const { return formLoaded_ && editor_.recalculationDue(); }
 
     // Cross section (frm_karvela_cross_section.cpp).
     void crossSectionModeChosen(CrossSectionChoice mode);
@@ -185,13 +183,10 @@ private:
     void dimUDChanged(int k, TypedNumber typed);
     void iyFixedChanged(TypedNumber typed);
     void eFixedChanged(TypedNumber typed);
-    void takeFixedSection(const char* procedure);
     void listStandardProfiles_Click(int row);
     void listSPdim_Click();
     void FillSPlabels(int row);
     void showIxResult(CrossSectionPanel::IxDisplay display, double metres4);
-    void takeSectionOf(CrossSectionChoice mode);
-    void takeActiveSection();
     void applyCrossSectionSettings(const SettingsToApply& settings);
 
     // Material (frm_karvela_material.cpp).
@@ -220,8 +215,6 @@ private:
     void showCheckChoices(double deflectionLimit, bool selfWeight);
     // The size the beam uses in Standard mode, none in the other modes.
     const ProfileSize* currentProfileSize() const;
-    // N/m: M g of that size while the self-weight is ticked, else 0.
-    double selfWeightLoad() const;
     // The check area's lines for the results shown, or empty lines while none are.
     void showCheck();
     void cmdLightestProfile_Click();
@@ -313,28 +306,27 @@ public:
 
 private:
     TypedNumber readNumber(const QString& text) const;
-    std::array<SlotEntries, kSlotCount> readAllEntries() const;
-    EntryUnits entryUnits() const;
+    // The inputs as the controls show them, for the editor to take at once.
+    BeamCase readControls() const;
+    // The listed material of a list entry, none for the prompt or a position past the list.
+    std::optional<MaterialRecord> listedMaterial(int entry) const;
     void showMessage(const QString& text);
     // A value out of a double's range is the one run-time failure left to trap here: it goes to
     // the error log as an overflow of `procedure` at step `position`, and the input keeps its
     // previous value.
     void reportOverflow(const char* procedure, const char* position) const;
-    // A typed value times its unit's factor into target, reporting a number beyond a double's
-    // range in base units instead of passing over it in silence; false when it did.
-    bool readValue(double& target, double factor, TypedNumber typed, const char* procedure,
-                   const char* position) const;
-    // The message for the first box in use whose number cannot be calculated with (it reads, but
-    // in base units it leaves a double's range: 1e308 GPa, a load of 1e308 N/mm). Such a box
-    // keeps or zeroes its value in the state, so results would belong to other inputs: none are
-    // shown while the message is.
+    // Logs a typed Ix, e or modulus whose value, or the section modulus it gives, leaves a
+    // double's range.
+    void logOverflowOf(const char* procedure) const;
+    // Why the inputs cannot be calculated with, as the no-results message; nothing when they can.
     std::optional<QString> unusableInput() const;
+    units::UnitSystem system() const { return editor_.beamCase().system; }
+    units::ForceUnit force() const { return editor_.beamCase().force; }
 
     WindowEnvironment environment_;
-    BeamState state_;
+    // Every input and the beam state derived from them.
+    CaseEditor editor_;
     ScanResults results_;
-    units::UnitSystem system_ = units::UnitSystem::SI;
-    units::ForceUnit force_ = units::ForceUnit::Small;
     int languageOffset_ = kLanguageOffsetEnglish;
     // A recalculation asked for while one runs (a message window shown from inside it lets the
     // user type) is run after it, so one run's results never mix with another's inputs.
@@ -397,8 +389,6 @@ private:
     bool bElineVisible_ = false;  // the elastic-line window is open
     QPointer<FrmDiagrams> frmDiagrams_;
     QPointer<SizeListWindow> frmSizeList_;
-    double deflectionLimit_ = 300.0;  // n of the deflection limit L/n
-    bool selfWeightTicked_ = false;
 
     // Case files' state.
     QString caseFilePath_;

@@ -41,12 +41,12 @@ SizeListWindow* FrmKarvela::sizeListWindow() const {
 void FrmKarvela::connectCheck() {
     CheckPanel* check = checkPanel();
     connect(check, &CheckPanel::deflectionLimitChanged, this, [this](double n) {
-        deflectionLimit_ = n;
+        editor_.setDeflectionLimit(n);
         storeCheckSettings();
         showCheck();
     });
     connect(check, &CheckPanel::selfWeightToggled, this, [this](bool on) {
-        selfWeightTicked_ = on;
+        editor_.setSelfWeight(on);
         storeCheckSettings();
         applyRecalculationRule();
     });
@@ -54,7 +54,10 @@ void FrmKarvela::connectCheck() {
     connect(crossSection_, &CrossSectionPanel::modeChosen, this, [this](CrossSectionChoice mode) {
         checkPanel()->enableProfileChecks(mode == CrossSectionChoice::StandardProfile);
     });
-    connect(material_, &MaterialPanel::maxStressChanged, this, [this] { showCheck(); });
+    connect(material_, &MaterialPanel::maxStressChanged, this, [this](const QString& text) {
+        editor_.setMaxStress(ToStdString(text));
+        showCheck();
+    });
     connect(this, &FrmKarvela::recalculated, this, &FrmKarvela::showCheck);
     // After the window's own handling has switched the language.
     connect(footer_, &FooterPanel::languageChosen, this, [this](int) { showCheck(); });
@@ -64,11 +67,11 @@ void FrmKarvela::loadCheckSettings() {
     const ViewSettings view =
         LoadViewSettings(environment_.files.settingsFolder, environment_.reporter);
     if (const auto n = view.GetInt(kDeflectionLimitKey); n && *n > 0) {
-        deflectionLimit_ = *n;
+        editor_.setDeflectionLimit(*n);
     }
-    selfWeightTicked_ = view.GetBool(kSelfWeightKey).value_or(false);
-    checkPanel()->chooseDeflectionLimit(deflectionLimit_);
-    checkPanel()->chooseSelfWeight(selfWeightTicked_);
+    editor_.setSelfWeight(view.GetBool(kSelfWeightKey).value_or(false));
+    checkPanel()->chooseDeflectionLimit(editor_.beamCase().deflectionLimit);
+    checkPanel()->chooseSelfWeight(editor_.beamCase().selfWeight);
 }
 
 void FrmKarvela::showCheckChoices(double deflectionLimit, bool selfWeight) {
@@ -76,23 +79,24 @@ void FrmKarvela::showCheckChoices(double deflectionLimit, bool selfWeight) {
     // same file; its box stays empty until n is typed. The area takes whole n only; a case
     // written by hand may hold another number.
     if (!(deflectionLimit > 0.0)) {
-        deflectionLimit_ = 0.0;
+        editor_.setDeflectionLimit(0.0);
     } else if (std::isfinite(deflectionLimit)) {
-        deflectionLimit_ = std::max(1.0, std::round(deflectionLimit));
+        editor_.setDeflectionLimit(std::max(1.0, std::round(deflectionLimit)));
     }
-    selfWeightTicked_ = selfWeight;
-    checkPanel()->chooseDeflectionLimit(deflectionLimit_);
-    checkPanel()->chooseSelfWeight(selfWeightTicked_);
+    editor_.setSelfWeight(selfWeight);
+    checkPanel()->chooseDeflectionLimit(editor_.beamCase().deflectionLimit);
+    checkPanel()->chooseSelfWeight(selfWeight);
     storeCheckSettings();
 }
 
 void FrmKarvela::storeCheckSettings() const {
     ViewSettings changes;
     // The user's own n is kept while a case without a limit is open.
-    if (deflectionLimit_ >= 1.0 && deflectionLimit_ <= kLargestDeflectionLimit) {
-        changes.SetInt(kDeflectionLimitKey, static_cast<int>(std::lround(deflectionLimit_)));
+    const double n = editor_.beamCase().deflectionLimit;
+    if (n >= 1.0 && n <= kLargestDeflectionLimit) {
+        changes.SetInt(kDeflectionLimitKey, static_cast<int>(std::lround(n)));
     }
-    changes.SetBool(kSelfWeightKey, selfWeightTicked_);
+    changes.SetBool(kSelfWeightKey, editor_.beamCase().selfWeight);
     StoreViewSettings(environment_.files.settingsFolder, changes, environment_.reporter);
 }
 
@@ -103,37 +107,28 @@ const ProfileSize* FrmKarvela::currentProfileSize() const {
     return ProfileSizeAt(cross_.iProfileFamily, crossSection_->sizeRow());
 }
 
-double FrmKarvela::selfWeightLoad() const {
-    const ProfileSize* size = selfWeightTicked_ ? currentProfileSize() : nullptr;
-    return size != nullptr ? SelfWeightOf(*size).value_or(0.0) : 0.0;
-}
-
 DesignLimits FrmKarvela::designLimits() const {
-    DesignLimits limits;
-    limits.deflectionLimit = deflectionLimit_;
-    const TypedNumber stress = readNumber(material_->readStressText());
-    if (stress && *stress > 0.0) {
-        limits.sigmaAllow = *stress * StressFactor(system_);
-    }
-    return limits;
+    return DesignLimitsOf(editor_.beamCase(), environment_.decimalSeparator);
 }
 
 void FrmKarvela::showCheck() {
     CheckPanel* check = checkPanel();
     check->enableProfileChecks(crossSection_->readMode() == CrossSectionChoice::StandardProfile);
-    const bool cantilever = state_.SupportType == Support::CantFree;
+    const BeamState& state = editor_.state();
+    const bool cantilever = state.SupportType == Support::CantFree;
     if (!results_.linesCurrent || !resultsPanel_->resultsShown()) {
         check->clearCheck(cantilever);
         check->showSelfWeightTip({});
         return;
     }
     const DesignCheck result =
-        CheckDesign(state_.SupportType, state_.slot[0].L, results_, designLimits());
-    check->showCheck(MakeCheckAreaTexts(result, deflectionLimit_, languageOffset_));
+        CheckDesign(state.SupportType, state.slot[0].L, results_, designLimits());
+    check->showCheck(
+        MakeCheckAreaTexts(result, editor_.beamCase().deflectionLimit, languageOffset_));
     const ProfileSize* size = currentProfileSize();
-    if (state_.selfWeight > 0.0 && size != nullptr && size->M) {
+    if (state.selfWeight > 0.0 && size != nullptr && size->M) {
         check->showSelfWeightTip(ToQString(SelfWeightText(
-            state_.selfWeight, *size->M, environment_.decimalSeparator, languageOffset_)));
+            state.selfWeight, *size->M, environment_.decimalSeparator, languageOffset_)));
     } else {
         check->showSelfWeightTip({});
     }
@@ -150,7 +145,7 @@ void FrmKarvela::cmdLightestProfile_Click() {
     const ProfileFamily& family = families[static_cast<std::size_t>(cross_.iProfileFamily)];
     // Without a limit every size passes, and the lightest would be taken for nothing.
     const DesignLimits limits = designLimits();
-    if (!(limits.deflectionLimit > 0.0) && !(limits.sigmaAllow > 0.0)) {
+    if (!HasACheck(limits)) {
         showMessage(UiText(kStringLightestNeedsALimit, languageOffset_));
         return;
     }
@@ -159,8 +154,8 @@ void FrmKarvela::cmdLightestProfile_Click() {
     ScanOptions options;
     options.decimalSeparator = environment_.decimalSeparator;
     ScanResults scratch;
-    const SizeSearchResult result =
-        FindLightestSize(state_, family, limits, selfWeightTicked_, scratch, options);
+    const SizeSearchResult result = FindLightestSize(
+        editor_.state(), family, limits, editor_.beamCase().selfWeight, scratch, options);
 
     if (frmSizeList_ == nullptr) {
         frmSizeList_ = new SizeListWindow(this);

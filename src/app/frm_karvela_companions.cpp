@@ -29,7 +29,7 @@ void FrmKarvela::cmdEditMaterial_Click() {
         frmMat_->activateWindow();
         return;
     }
-    frmMat_ = new FrmMat(environment_.files.materialFolder, languageOffset_, system_,
+    frmMat_ = new FrmMat(environment_.files.materialFolder, languageOffset_, system(),
                          environment_.decimalSeparator, environment_.reporter, this);
     frmMat_->setAttribute(Qt::WA_DeleteOnClose);
     // Each rewrite of the file shows at once in the main list, not only after closing.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/case_state.h"
 #include "analysis/stiffness_inputs.h"
 #include "app/cross_section_panel.h"
 #include "app/frm_karvela.h"
@@ -25,12 +26,12 @@ const char* LengthUnitName(units::UnitSystem system) {
 
 void FrmKarvela::crossSectionModeChosen(CrossSectionChoice mode) {
     crossSection_->showModePanel(mode);
+    editor_.chooseSectionMode(mode);
     if (mode == CrossSectionChoice::UserDefined) {
         RefreshDimsUD();
     } else if (mode == CrossSectionChoice::FixedValues) {
         ShowResultsFrame();
     }
-    takeSectionOf(mode);
     applyRecalculationRule();
 }
 
@@ -41,6 +42,7 @@ void FrmKarvela::picCrossUD_Click(int shape) {
         return;
     }
     cross_.iUserCrossSection = shape;
+    editor_.pickShape(shape);
     crossSection_->showSelectedShape(shape);
     std::array<bool, 4> show{};
     std::array<QString, 4> letters;
@@ -66,28 +68,21 @@ void FrmKarvela::RefreshDimsUD() {
     formLoaded_ = wasLoaded;
 }
 
-void FrmKarvela::dimUDChanged(int k, TypedNumber typed) {
-    // A number beyond a double's range keeps the dimension, as an unreadable one does.
-    EnterQuantity(cross_.dblDimUD[k], typed, units::InputLengthFactor(system_));
-    const bool userDefined = crossSection_->readMode() == CrossSectionChoice::UserDefined;
-    const auto figures = UserDefinedSection(cross_.iUserCrossSection, cross_.dblDimUD);
-    if (!figures) {
+void FrmKarvela::dimUDChanged(int k, TypedNumber) {
+    editor_.setDim(k, ToStdString(crossSection_->readDimText(k)));
+    BeamCase userDefined = editor_.beamCase();
+    userDefined.section.mode = CrossSectionChoice::UserDefined;
+    const SectionFigures figures = SectionOf(userDefined, environment_.decimalSeparator);
+    if (!(figures.Ix > 0.0)) {
         cross_.dblIxUD = 0.0;
         // No usable section: nothing is calculated until a dimension makes it valid again. The
         // other modes keep their own section.
-        if (userDefined) {
-            state_.Ix = 0.0;
-        }
         ClearResults();
         showIxResult(CrossSectionPanel::IxDisplay::UserDefined, 0.0);
         return;
     }
-    cross_.dblIxUD = figures->Ix;
-    cross_.dblZxUD = figures->Zx;
-    if (userDefined) {
-        state_.Ix = cross_.dblIxUD;
-        state_.Zx = cross_.dblZxUD;
-    }
+    cross_.dblIxUD = figures.Ix;
+    cross_.dblZxUD = figures.Zx;
     if (cross_.dblIxUD > 0.0) {
         showIxResult(CrossSectionPanel::IxDisplay::UserDefined, cross_.dblIxUD);
     }
@@ -96,39 +91,19 @@ void FrmKarvela::dimUDChanged(int k, TypedNumber typed) {
 
 void FrmKarvela::showIxResult(CrossSectionPanel::IxDisplay display, double metres4) {
     crossSection_->ShowIxResult(display,
-                                IxResultTexts(metres4, system_, environment_.decimalSeparator));
+                                IxResultTexts(metres4, system(), environment_.decimalSeparator));
 }
 
-void FrmKarvela::takeFixedSection(const char* procedure) {
-    // Without a positive e the mode keeps its last Zx.
-    if (cross_.dbleFixed > 0.0) {
-        const auto zx = SectionModulus(cross_.dblIxFixed, cross_.dbleFixed);
-        if (!zx) {
-            reportOverflow(procedure, "2");
-            applyRecalculationRule();  // no results beside values that cannot be used
-            return;
-        }
-        cross_.dblZxFixed = *zx;
-    }
-    if (crossSection_->readMode() == CrossSectionChoice::FixedValues) {
-        state_.Ix = cross_.dblIxFixed;
-        state_.Zx = cross_.dblZxFixed;
-    }
+void FrmKarvela::iyFixedChanged(TypedNumber) {
+    editor_.setIxFixed(ToStdString(crossSection_->readIxFixedText()));
+    logOverflowOf("txtIyFixed_Change");
     applyRecalculationRule();
 }
 
-void FrmKarvela::iyFixedChanged(TypedNumber typed) {
-    if (!readValue(cross_.dblIxFixed, SecondMomentFactor(system_), typed, "txtIyFixed_Change",
-                   "1")) {
-        applyRecalculationRule();
-        return;
-    }
-    takeFixedSection("txtIyFixed_Change");
-}
-
-void FrmKarvela::eFixedChanged(TypedNumber typed) {
-    EnterQuantity(cross_.dbleFixed, typed, units::InputLengthFactor(system_));
-    takeFixedSection("txteFixed_Change");
+void FrmKarvela::eFixedChanged(TypedNumber) {
+    editor_.setEFixed(ToStdString(crossSection_->readEFixedText()));
+    logOverflowOf("txteFixed_Change");
+    applyRecalculationRule();
 }
 
 void FrmKarvela::listStandardProfiles_Click(int row) {
@@ -140,6 +115,7 @@ void FrmKarvela::listStandardProfiles_Click(int row) {
     crossSection_->clearProfileValues();
     ClearResults();
     cross_.iProfileFamily = row;
+    editor_.pickFamily(row);
     cross_.strProfileRows = ProfileRows(family);
     QStringList sizes;
     for (std::size_t r = kFirstSizeRow; r < cross_.strProfileRows.size(); ++r) {
@@ -151,6 +127,7 @@ void FrmKarvela::listStandardProfiles_Click(int row) {
 void FrmKarvela::listSPdim_Click() {
     ClearResults();
     const int selected = crossSection_->sizeRow();
+    editor_.pickSize(selected);
     if (selected < 0) {
         return;
     }
@@ -171,49 +148,16 @@ void FrmKarvela::FillSPlabels(int row) {
         size != nullptr ? StandardProfileSection(*size) : SectionFigures{};
     cross_.dblIxSP = figures.Ix;
     cross_.dblZxSP = figures.Zx;
-    if (crossSection_->readMode() == CrossSectionChoice::StandardProfile) {
-        state_.Ix = cross_.dblIxSP;
-        state_.Zx = cross_.dblZxSP;
-    }
     showIxResult(CrossSectionPanel::IxDisplay::StandardProfile, cross_.dblIxSP);
     const ProfileDimension shown[4] = {ProfileDimension::Width, ProfileDimension::Depth,
                                        ProfileDimension::WebThickness,
                                        ProfileDimension::FlangeThickness};
     std::array<QString, 4> values;
     for (int k = 0; k < 4; ++k) {
-        values[k] =
-            ToQString(ProfileDimensionText(text, shown[k], system_, environment_.decimalSeparator));
+        values[k] = ToQString(
+            ProfileDimensionText(text, shown[k], system(), environment_.decimalSeparator));
     }
-    crossSection_->showProfileValues(values, QString::fromLatin1(LengthUnitName(system_)));
-}
-
-// The section the beam uses: the one `mode` keeps.
-void FrmKarvela::takeSectionOf(CrossSectionChoice mode) {
-    switch (mode) {
-        case CrossSectionChoice::StandardProfile:
-            state_.Ix = cross_.dblIxSP;
-            state_.Zx = cross_.dblZxSP;
-            break;
-        case CrossSectionChoice::UserDefined:
-            state_.Ix = cross_.dblIxUD;
-            state_.Zx = cross_.dblZxUD;
-            break;
-        case CrossSectionChoice::FixedValues:
-            state_.Ix = cross_.dblIxFixed;
-            state_.Zx = cross_.dblZxFixed;
-            break;
-    }
-}
-
-// Ix and Zx of the active mode, after every box has been read again.
-void FrmKarvela::takeActiveSection() {
-    const CrossSectionChoice mode = crossSection_->readMode();
-    if (mode == CrossSectionChoice::FixedValues) {
-        if (const auto zx = SectionModulus(cross_.dblIxFixed, cross_.dbleFixed)) {
-            cross_.dblZxFixed = *zx;
-        }
-    }
-    takeSectionOf(mode);
+    crossSection_->showProfileValues(values, QString::fromLatin1(LengthUnitName(system())));
 }
 
 // Stored cross-section lines, each through the control that shows it.

@@ -66,7 +66,7 @@ void FrmKarvela::DrawDiagrams() {
         frmDiagrams_->Blank();
         return;
     }
-    frmDiagrams_->ShowDiagrams(state_, results_, DiagramUnitsFor(system_, force_));
+    frmDiagrams_->ShowDiagrams(editor_.state(), results_, DiagramUnitsFor(system(), force()));
 }
 
 void FrmKarvela::ClearDiagrams() {

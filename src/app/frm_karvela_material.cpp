@@ -2,6 +2,7 @@
 // modulus that drives the calculation.
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -73,6 +74,7 @@ void FrmKarvela::FillMatProperties() {
     showUndoTexts();
     if (entries.isEmpty()) {
         iSelectedMaterial_ = -1;
+        editor_.pickMaterial(0, std::nullopt);
         return;
     }
     const std::optional<int> same = FindSameEntry(before, position, after);
@@ -83,6 +85,7 @@ void FrmKarvela::FillMatProperties() {
         return;
     }
     material_->showEntry(same.value_or(prompt));
+    editor_.pickMaterial(same.value_or(prompt), std::nullopt);
     iSelectedMaterial_ = same ? after.entries[static_cast<std::size_t>(*same)].line : -1;
     if (chosenLine != nullptr && !same) {
         showMessage(UiText(kStringMaterialNoLongerListed, languageOffset_)
@@ -96,16 +99,15 @@ void FrmKarvela::listMat_Click(int row) {
     // typing a modulus selects position 0 and must keep the typed value.
     const auto& entries = materials_.list.entries;
     const int line = row > 0 && row < static_cast<int>(entries.size()) ? entries[row].line : -1;
-    const auto& lines = materials_.list.strMatLines;
-    if (line >= 0 && line < static_cast<int>(lines.size())) {
+    const std::optional<MaterialRecord> listed = listedMaterial(row);
+    editor_.pickMaterial(std::max(row, 0), listed);
+    if (listed) {
         // A material chosen from the list: the values written below are the list's, not typed
         // ones, so writing them must not send the list back to its prompt.
         material_->forgetTypedModulus();
-        const MaterialBoxTexts texts =
-            MaterialValueTexts(ReadMaterialRecord(lines[static_cast<std::size_t>(line)]), system_,
-                               environment_.decimalSeparator);
-        material_->showModulusText(QString::fromStdString(texts.youngsModulus));
-        material_->showStressText(QString::fromStdString(texts.maxStress));
+        const MaterialInput& shown = editor_.beamCase().material;
+        material_->showModulusText(QString::fromStdString(shown.youngsModulus));
+        material_->showStressText(QString::fromStdString(shown.maxStress));
         if (formLoaded_) {
             applyRecalculationRule();
         }
@@ -116,11 +118,20 @@ void FrmKarvela::listMat_Click(int row) {
     iSelectedMaterial_ = line;
 }
 
-void FrmKarvela::txtEmod_Change(TypedNumber typed) {
-    if (!readValue(state_.E, ModulusFactor(system_), typed, "txtEmod_Change", "1")) {
-        applyRecalculationRule();  // no results beside a modulus that cannot be used
-        return;
+std::optional<MaterialRecord> FrmKarvela::listedMaterial(int entry) const {
+    const auto& entries = materials_.list.entries;
+    const int line =
+        entry > 0 && entry < static_cast<int>(entries.size()) ? entries[entry].line : -1;
+    const auto& lines = materials_.list.strMatLines;
+    if (line < 0 || line >= static_cast<int>(lines.size())) {
+        return std::nullopt;
     }
+    return ReadMaterialRecord(lines[static_cast<std::size_t>(line)]);
+}
+
+void FrmKarvela::txtEmod_Change(TypedNumber) {
+    editor_.setModulus(ToStdString(material_->readModulusText()));
+    logOverflowOf("txtEmod_Change");
     if (material_->modulusTyped() && material_->entryCount() > 0) {
         material_->selectEntry(0);
     }

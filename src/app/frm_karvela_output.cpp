@@ -40,7 +40,7 @@ bool IsHelpFile(const std::filesystem::path& path) {
 ReportSnapshot FrmKarvela::reportSnapshot() const {
     ReportSnapshot snapshot;
     snapshot.languageOffset = languageOffset_;
-    snapshot.supportType = std::string(SupportTypeName(state_.SupportType));
+    snapshot.supportType = std::string(SupportTypeName(editor_.state().SupportType));
 
     crossSection_->fillReport(snapshot);
     snapshot.crossSectionName = cross_.strCrossSectionName;
@@ -51,7 +51,7 @@ ReportSnapshot FrmKarvela::reportSnapshot() const {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         ReportLoad& load = snapshot.loads[static_cast<std::size_t>(slot)];
         const LoadSection& section = *loads_->section(slot);
-        load.code = state_.loadCase(slot);
+        load.code = editor_.state().loadCase(slot);
         load.a1Visible = section.isRowShown(LoadRow::A1);
         const auto texts = section.readLoadTexts();
         load.a1 = Value(texts[0], section.rowUnitText(LoadRow::A1));

@@ -25,6 +25,12 @@
 namespace karvela {
 
 BeamCase FrmKarvela::beamCase() const {
+    BeamCase input = editor_.beamCase();
+    input.language = footer_->languageIndex();
+    return input;
+}
+
+BeamCase FrmKarvela::readControls() const {
     BeamCase input;
     const Support support = supportType_->readSupportType();
     input.support = support == Support::None ? Support::CantFree : support;
@@ -32,7 +38,7 @@ BeamCase FrmKarvela::beamCase() const {
     input.position = ToStdString(loads_->readPosition());
     for (int s = 0; s < kSlotCount; ++s) {
         LoadSlotInput& load = input.loads[static_cast<std::size_t>(s)];
-        load.code = state_.loadCase(s);
+        load.code = editor_.beamCase().loads[static_cast<std::size_t>(s)].code;
         load.ticked = loads_->isLoadTicked(s);
         const auto texts = loads_->readLoadTexts(s);
         for (int box = 0; box < kLoadRowCount; ++box) {
@@ -52,11 +58,11 @@ BeamCase FrmKarvela::beamCase() const {
     input.material.entry = std::max(material_->currentEntry(), 0);
     input.material.youngsModulus = ToStdString(material_->readModulusText());
     input.material.maxStress = ToStdString(material_->readStressText());
-    input.system = system_;
-    input.force = force_;
+    input.system = system();
+    input.force = force();
     input.language = footer_->languageIndex();
-    input.deflectionLimit = deflectionLimit_;
-    input.selfWeight = selfWeightTicked_;
+    input.deflectionLimit = editor_.beamCase().deflectionLimit;
+    input.selfWeight = editor_.beamCase().selfWeight;
     return input;
 }
 
@@ -101,7 +107,9 @@ void FrmKarvela::setBeamCase(const BeamCase& input) {
         const LoadCaseInfo* info = load.code > 0 ? FindLoadCase(load.code) : nullptr;
         if (info == nullptr || info->support != input.support ||
             !loads_->restoreLoadCase(s, load.code)) {
-            state_.loadCase(s) = 0;
+            editor_.pickLoadCase(s, 0);
+        } else {
+            editor_.pickLoadCase(s, load.code);
         }
         for (int r = 0; r < kLoadRowCount; ++r) {
             loads_->showLoadText(s, static_cast<LoadRow>(r),

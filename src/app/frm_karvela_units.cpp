@@ -1,8 +1,9 @@
 // The window's handling of the unit choice. A switch keeps the typed numbers and reads them again
-// in the new units; only the material values are re-shown converted. Each switch recalculates
-// once, after every box is read again.
+// in the new units; only the material values are re-shown converted (the editor's rule). Each
+// switch recalculates once.
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 #include "app/frm_karvela.h"
 #include "app/loads_panel.h"
@@ -16,31 +17,19 @@ namespace karvela {
 void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
     const bool held = holdingCalculations_;
     holdingCalculations_ = true;
-    const bool switched = system != system_;
-    system_ = system;
     unitSelection_->showForceCaptions(system);
-    if (material_->currentEntry() > 0) {
-        listMat_Click(material_->currentEntry());
-    } else if (bConvertOnUnitSwitch_ && switched) {
-        // A typed value belongs to the old system: convert it, as a whole number.
-        const auto converted = [this, system](const QString& text, MaterialQuantity quantity) {
-            return ConvertTypedMaterialValue(ToStdString(text), quantity, system,
-                                             environment_.decimalSeparator);
-        };
-        if (const auto modulus =
-                converted(material_->readModulusText(), MaterialQuantity::YoungsModulus)) {
-            material_->showModulusText(QString::fromStdString(*modulus));
-        }
-        if (const auto stress =
-                converted(material_->readStressText(), MaterialQuantity::MaxStress)) {
-            material_->showStressText(QString::fromStdString(*stress));
-        }
-    }
+    const int entry = std::max(material_->currentEntry(), 0);
+    editor_.switchSystem(system, bConvertOnUnitSwitch_, listedMaterial(entry));
+    // The material boxes show what the switch made of them; writing them is no typing.
+    const MaterialInput& shown = editor_.beamCase().material;
+    material_->forgetTypedModulus();
+    material_->showModulusText(QString::fromStdString(shown.youngsModulus));
+    material_->showStressText(QString::fromStdString(shown.maxStress));
     listSPdim_Click();
     SetUnitLabels();
     ClearResults();
     if (formLoaded_) {
-        ReapplyInputs();
+        RefreshDimsUD();
     }
     holdingCalculations_ = held;
     if (!held && formLoaded_) {
@@ -51,17 +40,9 @@ void FrmKarvela::unitSystemChosen(units::UnitSystem system) {
 }
 
 void FrmKarvela::forceUnitChosen(units::ForceUnit force) {
-    force_ = force;
+    editor_.switchForce(force);
     SetUnitLabels();
-    const bool held = holdingCalculations_;
-    holdingCalculations_ = true;
-    for (int s = 0; s < kSlotCount; ++s) {
-        const SlotEntries entries = loads_->readSlotEntries(s);
-        loadTextChanged(s, LoadRow::F1, entries.f1);
-        loadTextChanged(s, LoadRow::F2, entries.f2);
-    }
-    holdingCalculations_ = held;
-    if (!held) {
+    if (!holdingCalculations_) {
         applyRecalculationRule();
     }
 }

@@ -97,12 +97,11 @@ std::optional<CaseCheck> ReadCaseCheck(const json& caseObject) {
 }
 
 std::vector<const char*> ChecksOf(const DesignLimits& limits) {
-    // The same rule as CheckDesign: a limit that is not a positive number is not checked.
     std::vector<const char*> checks;
-    if (limits.sigmaAllow > 0.0 && std::isfinite(limits.sigmaAllow)) {
+    if (ChecksStress(limits)) {
         checks.push_back("stress");
     }
-    if (limits.deflectionLimit > 0.0 && std::isfinite(limits.deflectionLimit)) {
+    if (ChecksDeflection(limits)) {
         checks.push_back("deflection");
     }
     return checks;

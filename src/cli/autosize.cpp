@@ -24,7 +24,6 @@ using case_json::AppendString;
 using case_json::BadInput;
 using case_json::CaseCheck;
 using case_json::CheckedCase;
-using case_json::ChecksOf;
 using case_json::ParseCaseText;
 using case_json::ReadCase;
 namespace {
@@ -67,7 +66,7 @@ CheckedCase ReadAutosizeCase(json caseObject, const ProfileFamily& family) {
                              {"size", std::string(standIn->name)}};
     CheckedCase checked = ReadCase(caseObject);
     // Without a limit every size passes and the lightest would be "chosen" for nothing.
-    if (ChecksOf(checked.check->limits).empty()) {
+    if (!HasACheck(checked.check->limits)) {
         throw BadInput(
             "check: gives no limit (--autosize needs \"sigmaAllow\" or \"deflectionLimit\" to "
             "size against)");

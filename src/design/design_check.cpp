@@ -45,6 +45,18 @@ std::optional<double> DesignCheck::governingUtilisation() const {
     return stressUtilisation ? stressUtilisation : deflectionUtilisation;
 }
 
+bool ChecksStress(const DesignLimits& limits) {
+    return limits.sigmaAllow > 0.0 && std::isfinite(limits.sigmaAllow);
+}
+
+bool ChecksDeflection(const DesignLimits& limits) {
+    return limits.deflectionLimit > 0.0 && std::isfinite(limits.deflectionLimit);
+}
+
+bool HasACheck(const DesignLimits& limits) {
+    return ChecksStress(limits) || ChecksDeflection(limits);
+}
+
 DesignCheck CheckDesign(Support support, double L, const ScanResults& results,
                         const DesignLimits& limits) {
     DesignCheck check;
@@ -63,12 +75,12 @@ DesignCheck CheckDesign(Support support, double L, const ScanResults& results,
         deflection =
             std::max({deflection, std::fabs(exact.w.max.value), std::fabs(exact.w.min.value)});
     }
-    if (limits.sigmaAllow > 0.0 && std::isfinite(limits.sigmaAllow)) {
+    if (ChecksStress(limits)) {
         check.stressUtilisation = Finite(stressMax / limits.sigmaAllow);
     }
     check.deflectionRatio =
         deflection > 0.0 ? L / deflection : std::numeric_limits<double>::infinity();
-    if (limits.deflectionLimit > 0.0 && std::isfinite(limits.deflectionLimit) && L > 0.0) {
+    if (ChecksDeflection(limits) && L > 0.0) {
         check.limitRatio = check.cantilever ? limits.deflectionLimit / 2.0 : limits.deflectionLimit;
         // |w| / (L / limitRatio), written so that a deflection of 0 gives exactly 0.
         check.deflectionUtilisation = Finite(deflection * check.limitRatio / L);

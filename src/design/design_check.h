@@ -16,6 +16,12 @@ struct DesignLimits {
     double sigmaAllow = 0.0;         // Pa, the material's maximum stress
 };
 
+// Which checks a set of limits makes: a limit that is not a positive number is not checked.
+bool ChecksStress(const DesignLimits& limits);
+bool ChecksDeflection(const DesignLimits& limits);
+// Without any check every size passes, and a search for the lightest one has nothing to go by.
+bool HasACheck(const DesignLimits& limits);
+
 // The deflection limits the window offers; another n may be typed.
 inline constexpr double kDeflectionLimits[] = {200.0, 250.0, 300.0, 360.0, 500.0};
 

@@ -400,6 +400,13 @@ constexpr StringTableRow kRows[] = {
     {2405, "\"%1\" already exists. Replace it?", "\"%1\" bestaat al. Vervangen?"},
     {2406, "&Replace", "&Vervangen"},
 
+    // Typed section values without a distance to the farthest fibre (2407).
+    {2407,
+     "The distance e to the farthest fibre must be greater than 0: without it there is no "
+     "section modulus.",
+     "De afstand e tot de uiterste vezel moet groter zijn dan 0: zonder die is er geen "
+     "weerstandsmoment."},
+
     {2420,
      "The material \"%1\" is no longer in the material list: its values are kept as typed values.",
      "Het materiaal \"%1\" staat niet meer in de materiaallijst: de waarden blijven als getypte "

@@ -320,6 +320,9 @@ inline constexpr int kStringMaterialNoLongerListed = 2420;  // "%1": the list en
 // The report's reason when the results are blank because the calculation has nothing to work on.
 inline constexpr int kStringNothingToCalculate = 2421;
 
+// Typed section values whose distance e is not positive: no section modulus (2407).
+inline constexpr int kStringDistanceNotPositive = 2407;
+
 // The overhangs' tips in the deflection check (2430-2449).
 inline constexpr int kStringOverhangTipGoverns = 2430;     // "%1": the tip's deflection ratio
 inline constexpr int kStringReportOverhangTip = 2431;      // a label of the checks' table

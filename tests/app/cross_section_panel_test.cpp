@@ -1,5 +1,6 @@
 #include "app/cross_section_panel.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,12 +122,13 @@ private slots:
         QCOMPARE(window->beamState().Ix, 349e-8);
         QCOMPARE(window->beamState().Zx, 72.8e-6);
 
-        // Another family empties the sizes and values; the beam keeps the last size's section.
+        // Another family empties the sizes and values, and the beam has no section until a size
+        // is chosen: a saved case names no size, so nothing older may be calculated with.
         ClickRow(Find<QListWidget>(*window, "listStandardProfiles"), 0);
         QCOMPARE(sizes->currentRow(), -1);
         QCOMPARE(Find<QLabel>(*window, "lblIxSP")->text(), QString());
         QCOMPARE(Find<QLabel>(*window, "lblDimValue2SP")->text(), QString());
-        QCOMPARE(window->beamState().Ix, 349e-8);
+        QCOMPARE(window->beamState().Ix, 0.0);
     }
 
     void switchingModesRestoresEachSection() {
@@ -160,10 +162,15 @@ private slots:
         Retype(Find<QLineEdit>(*window, "txtIyFixed"), "1000");
         QVERIFY_NEAR_REL(window->beamState().Zx, 1e-4, 1e-12);
         QVERIFY_NEAR_REL(window->beamState().Ix, 1e-5, 1e-12);
-        // While e is empty the modulus keeps its last value.
+        // Without a positive e there is no section modulus, and nothing is calculated: an older
+        // Zx would belong to other inputs than the ones shown and saved.
         Retype(Find<QLineEdit>(*window, "txteFixed"), "");
         Retype(Find<QLineEdit>(*window, "txtIyFixed"), "2000");
-        QVERIFY_NEAR_REL(window->beamState().Zx, 1e-4, 1e-12);
+        QCOMPARE(window->beamState().Zx, 0.0);
+        QVERIFY(Find<QGroupBox>(*window, "framResults")->isHidden());
+        QCOMPARE(Find<QLabel>(*window, "lblNoResults")->text(),
+                 QStringLiteral("The distance e to the farthest fibre must be greater than 0: "
+                                "without it there is no section modulus."));
     }
 };
 

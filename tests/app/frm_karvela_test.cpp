@@ -113,7 +113,7 @@ private slots:
             Retype(Find<QLineEdit>(*window, "txtLoad1_1"), "300");
             Retype(Find<QLineEdit>(*window, "txtLoad1_2"), "2");
         }
-        window->setStiffness(kE, kIx, kZx);
+        TypeStiffness(*window, kE, kIx, kZx, separator);
 
         QVERIFY(!Find<QGroupBox>(*window, "framResults")->isHidden());
         const auto expected = CoreResults(window->beamState(), separator);
@@ -135,7 +135,7 @@ private slots:
         Retype(Find<QLineEdit>(*window, "txtLength1"), "2000");
         Retype(Find<QLineEdit>(*window, "txtA1_0"), "1000");
         Retype(Find<QLineEdit>(*window, "txtLoad1_0"), "1000");
-        window->setStiffness(kE, kIx, kZx);
+        TypeStiffness(*window, kE, kIx, kZx);
         // 1000 N x 8 m^3 / (48 x 2.1e11 Pa x 8e-6 m^4) = 0.0992 mm; Mmax = 500 N.m gives 5 MPa.
         QCOMPARE(Find<QLabel>(*window, "lblDeflectionMaxResult")->text(),
                  QStringLiteral(" 0.0992"));
@@ -146,7 +146,7 @@ private slots:
     void noResultsSayWhy() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
-        window->setStiffness(kE, kIx, kZx);
+        TypeStiffness(*window, kE, kIx, kZx);
         QVERIFY(!Find<QGroupBox>(*window, "framResults")->isHidden());
         Retype(Find<QLineEdit>(*window, "txtXcoordinaat"), "300");
         QCOMPARE(Find<QLabel>(*window, "lblNoResults")->text(),
@@ -164,7 +164,7 @@ private slots:
     void aFailedEvaluationDoesNotStopRecalculating() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
-        window->setStiffness(kE, kIx, kZx);
+        TypeStiffness(*window, kE, kIx, kZx);
         // Only a pasted text can give a negative Y.
         Find<QLineEdit>(*window, "txtXcoordinaat")->setText(QStringLiteral("-5"));
         QVERIFY(Find<QGroupBox>(*window, "framResults")->isHidden());
@@ -196,7 +196,7 @@ private slots:
         reporter.box = Find<QLineEdit>(*window, "txtXcoordinaat");
         // 1e16 N on an EI of 1e-308 N.m^2: the deflection overflows.
         Find<QLineEdit>(*window, "txtLoad1_0")->setText(QStringLiteral("9999999999999999"));
-        window->setStiffness(1e-300, 1e-8, 1e-4);
+        TypeStiffness(*window, 1e-300, 1e-8, 1e-4);
         QCOMPARE(reporter.records.size(), std::size_t{2});
         QVERIFY(!reporter.nested);
         QCOMPARE(window->beamState().slot[0].X, 0.04);
@@ -236,7 +236,7 @@ private slots:
         Find<QScrollBar>(*window, "VScrollLoad2")->setValue(6);
         QTest::mouseClick(Find<PictureBox>(*window, "picLoadScroll2_3"), Qt::LeftButton);
         Find<QCheckBox>(*window, "chkAddLoad3")->click();
-        window->setStiffness(kE, kIx, kZx);
+        TypeStiffness(*window, kE, kIx, kZx);
         QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
         const QString path = QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/frmKarvela.png");
         QVERIFY(window->grab().save(path));

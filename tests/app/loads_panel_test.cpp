@@ -139,7 +139,7 @@ private slots:
     void loadsTwoAndThreeComeAndGo() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
-        window->setStiffness(kE, kIx, kZx);
+        TypeStiffness(*window, kE, kIx, kZx);
         auto* load2 = Find<QCheckBox>(*window, "chkAddLoad2");
         QVERIFY(!Shown(Find<QWidget>(*window, "framSelectedLoad2")));
         load2->click();
@@ -167,7 +167,7 @@ private slots:
     void aNewSupportTypeEmptiesEverySlot() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
-        window->setStiffness(kE, kIx, kZx);
+        TypeStiffness(*window, kE, kIx, kZx);
         Find<QCheckBox>(*window, "chkAddLoad2")->click();
         Pick(*window, 2, 0, 0);
         Find<QRadioButton>(*window, "optCantSimple")->click();
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(Find<QCheckBox>(*window, "chkAddLoad2")->isChecked());
         QCOMPARE(Shown(Find<QLabel>(*window, "lblSelectLoadCase2")), shown == 0);
         QCOMPARE(Shown(Find<QWidget>(*window, "framLoadProperties2")), shown != 0);
-        window->setStiffness(kE, kIx, kZx);
+        TypeStiffness(*window, kE, kIx, kZx);
         QCOMPARE(Shown(Find<QWidget>(*window, "framResults")), shown != 0);
     }
 };

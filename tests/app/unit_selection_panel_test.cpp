@@ -54,7 +54,7 @@ private slots:
         Retype(Find<QLineEdit>(*window, "txtLoad1_0"), "1000");
         Retype(Find<QLineEdit>(*window, "txtLoad1_1"), "300");
         Retype(Find<QLineEdit>(*window, "txtLoad1_2"), "2");
-        window->setStiffness(210e9, 1e-6, 1e-5);
+        TypeStiffness(*window, 210e9, 1e-6, 1e-5);
         for (int c = 0; c + 1 < clicks.size(); ++c) {
             Find<QRadioButton>(*window, clicks[c])->click();
         }
@@ -169,14 +169,13 @@ private slots:
         QCOMPARE(Text(*window, "lblForce5_2"), QStringLiteral("kN.mm"));
     }
 
-    void fixedModeWithoutDistanceKeepsItsModulus() {
+    void fixedModeWithoutDistanceHasNoModulus() {
         RecordingReporter reporter;
         auto window = MakeWindow(&reporter);
         Find<QRadioButton>(*window, "optFixed")->click();
-        const double zx = window->beamState().Zx;
         Retype(Find<QLineEdit>(*window, "txteFixed"), "0");
         Find<QRadioButton>(*window, "optImperial")->click();
-        QCOMPARE(window->beamState().Zx, zx);
+        QCOMPARE(window->beamState().Zx, 0.0);
         QCOMPARE(window->beamState().Ix, 0.15 * units::kIn4);
         QCOMPARE(Text(*window, "lblUnitIy"), QStringLiteral("in"));
     }

@@ -1,8 +1,10 @@
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
+#include "analysis/case_state.h"
 #include "gui_test_registry.h"
 #include "persistence/error_log.h"
 #include "window_test_support.h"
@@ -14,7 +16,7 @@ class WindowErrorLogTest : public GuardedWindowTest {
 
 private slots:
     // A stored text can hold what no key reaches: a number beyond a double once in base units.
-    void valuesOutOfRangeAreLoggedAndKeepTheOldValue_data() {
+    void valuesOutOfRangeAreLoggedAndNotCalculatedWith_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("fixedMode");
         QTest::addColumn<QString>("procedure");
@@ -25,7 +27,7 @@ private slots:
                                        << "2";
     }
 
-    void valuesOutOfRangeAreLoggedAndKeepTheOldValue() {
+    void valuesOutOfRangeAreLoggedAndNotCalculatedWith() {
         QFETCH(QString, box);
         QFETCH(bool, fixedMode);
         QFETCH(QString, procedure);
@@ -36,16 +38,15 @@ private slots:
             Find<QRadioButton>(*window, "optFixed")->click();
             Find<QLineEdit>(*window, "txtIyFixed")->setText(QStringLiteral("1E300"));
         }
-        const BeamState before = window->beamState();
         Find<QLineEdit>(*window, box)
             ->setText(fixedMode ? QStringLiteral("1E-300") : QStringLiteral("1E305"));
         QCOMPARE(reporter.records.size(), std::size_t{1});
         QCOMPARE(QString::fromStdString(reporter.records[0].procedure), procedure);
         QCOMPARE(reporter.records[0].number, kErrorOverflow);
         QCOMPARE(QString::fromStdString(reporter.records[0].position.value_or("")), position);
-        QCOMPARE(window->beamState().E, before.E);
-        QCOMPARE(window->beamState().Ix, before.Ix);
-        QCOMPARE(window->beamState().Zx, before.Zx);
+        // The beam is what the boxes say, and with a number that does not fit no results show.
+        QCOMPARE(window->beamState(), StateOf(window->beamCase(), '.'));
+        QVERIFY(Find<QGroupBox>(*window, "framResults")->isHidden());
     }
 
     void theUserIsToldInTheWindowsLanguage() {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +120,22 @@ inline void Retype(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
+}
+
+// Gives the beam Young's modulus (Pa), Ix (m^4) and Zx (m^3) as typed values in SI: the fixed
+// section mode with Ix in cm4 and e = Ix / Zx in mm, and the modulus in GPa; the numbers in the
+// window's number format.
+inline void TypeStiffness(FrmKarvela& window, double E, double Ix, double Zx,
+                          char decimalSeparator = '.') {
+    const auto text = [decimalSeparator](double value) {
+        return QString::number(value, 'g', 17)
+            .toUpper()
+            .replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+    };
+    Find<QRadioButton>(window, "optFixed")->click();
+    Find<QLineEdit>(window, "txtIyFixed")->setText(text(Ix / 1e-8));
+    Find<QLineEdit>(window, "txteFixed")->setText(text(Ix / Zx * 1e3));
+    Find<QLineEdit>(window, "txtEmod")->setText(text(E / 1e9));
 }
 
 // Chooses entry `index` of the language box (0 English, 1 Nederlands) as the user would.
