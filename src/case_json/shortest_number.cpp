@@ -70,6 +70,14 @@ struct Big {
         }
         return result;
     }
+    bool AnyBitBelow(int bit) const {
+        for (int at = 0; at < bit; ++at) {
+            if ((limbs[static_cast<std::size_t>(at / 64)] >> (at % 64)) & 1u) {
+                return true;
+            }
+        }
+        return false;
+    }
     bool AtLeast(const Big& other) const {
         if (limbs.size() != other.limbs.size()) {
             return limbs.size() > other.limbs.size();
@@ -214,6 +222,132 @@ Decimal ToDecimal(int q, uint64_t c) {
     return {cmp < 0 || (cmp == 0 && (s & 1) == 0) ? s : t, k + dk};
 }
 
+// The table of the common path: 10^k scaled into [2^127, 2^128) and rounded up,
+// ceil(10^k 2^(127 - floor(k log2 10))), for the k it meets.
+constexpr int kMinCacheK = -292;
+constexpr int kMaxCacheK = 326;
+struct Cache {
+    uint64_t high;
+    uint64_t low;
+};
+using CacheTable = std::array<Cache, kMaxCacheK - kMinCacheK + 1>;
+
+CacheTable MakeCacheTable() {
+    CacheTable table{};
+    const auto store = [&table](int k, Wide value) {
+        table[static_cast<std::size_t>(k - kMinCacheK)] = {static_cast<uint64_t>(value >> 64),
+                                                           static_cast<uint64_t>(value)};
+    };
+    Big power;  // 10^n
+    for (int n = 0; n <= kMaxCacheK; ++n) {
+        if (n > 0) {
+            power.Times10();
+        }
+        const int bits = power.BitLength();
+        // k = n: the top 128 bits of 10^n, up by one when any bit below them is set.
+        store(n, power.BitsFrom(bits - 128) + (power.AnyBitBelow(bits - 128) ? 1 : 0));
+        if (n > 0 && -n >= kMinCacheK) {
+            // k = -n: 2^(127 + bits) / 10^n, by long division from the remainder 2^(bits - 1);
+            // it never divides evenly, so it is rounded up.
+            Big remainder;
+            remainder.limbs.assign(static_cast<std::size_t>((bits - 1) / 64 + 1), 0);
+            remainder.limbs.back() = uint64_t{1} << ((bits - 1) % 64);
+            Wide quotient = 0;
+            for (int step = 0; step < 128; ++step) {
+                remainder.Twice();
+                quotient <<= 1;
+                if (remainder.AtLeast(power)) {
+                    remainder.Minus(power);
+                    quotient |= 1;
+                }
+            }
+            store(-n, quotient + 1);
+        }
+    }
+    return table;
+}
+
+const CacheTable& Caches() {
+    static const CacheTable table = MakeCacheTable();
+    return table;
+}
+
+// The parity of the whole part of two_f 2^(beta - 128) cache and whether it is a whole number:
+// from the low 128 bits of the 192-bit product. The bits below those checked hold only the
+// table's rounding.
+struct Parity {
+    bool odd;
+    bool whole;
+};
+Parity ParityOf(uint64_t twoF, const Cache& cache, int beta) {
+    const Wide lowProduct = Wide{twoF} * cache.low;
+    const uint64_t high = twoF * cache.high + static_cast<uint64_t>(lowProduct >> 64);
+    const auto low = static_cast<uint64_t>(lowProduct);
+    return {((high >> (64 - beta)) & 1) != 0, ((high << beta) | (low >> (64 - beta))) == 0};
+}
+
+// The shortest decimal of c 2^q that rounds to it, the nearest of several, for a c that is not
+// the implicit bit alone (whose rounding interval is lopsided: ToDecimal takes those). This is
+// the Dragonbox method (J. Jeon, "Dragonbox: A new floating-point binary-to-decimal conversion
+// algorithm", 2020): one 128-bit product gives the interval's right end and width in units of
+// 10^-(k + 1) of a three-digit window, and most numbers need nothing more; ToDecimal's three
+// products made it most of the time a number takes.
+Decimal NearestShortest(int q, uint64_t c) {
+    constexpr int kappa = 2;
+    constexpr uint32_t bigDivisor = 1000;   // 10^(kappa + 1)
+    constexpr uint32_t smallDivisor = 100;  // 10^kappa
+    const int minusK = FloorLog10Pow2(q) - kappa;
+    const Cache& cache = Caches()[static_cast<std::size_t>(-minusK - kMinCacheK)];
+    const int beta = q + FloorLog2Pow10(-minusK);  // 6 to 9 for a double
+    const bool includesEnds = (c & 1) == 0;        // round half to even reads them back
+    const uint64_t twoFc = c << 1;
+
+    // z = the interval's right end times 10^k, and delta its width times 10^k (100 to 999).
+    const uint64_t u = (twoFc | 1) << beta;
+    const Wide upper = Wide{u} * cache.high + ((Wide{u} * cache.low) >> 64);
+    const auto z = static_cast<uint64_t>(upper >> 64);
+    const bool zWhole = static_cast<uint64_t>(upper) == 0;
+    const auto delta = static_cast<uint32_t>(cache.high >> (63 - beta));
+
+    uint64_t digits = z / bigDivisor;
+    auto r = static_cast<uint32_t>(z - digits * bigDivisor);
+    bool larger = true;  // the number with one digit less lies in the interval
+    if (r < delta) {
+        if (r == 0 && zWhole && !includesEnds) {
+            // z itself is the excluded right end.
+            --digits;
+            r = bigDivisor;
+            larger = false;
+        }
+    } else if (r > delta) {
+        larger = false;
+    } else {
+        // r == delta: the left end decides; compare the fractional parts.
+        const Parity x = ParityOf(twoFc - 1, cache, beta);
+        larger = x.odd || (x.whole && includesEnds);
+    }
+    if (larger) {
+        return {digits, minusK + kappa + 1};
+    }
+
+    // One digit more: the nearest to the value itself, found from r.
+    digits *= 10;
+    uint32_t distance = r - (delta / 2) + (smallDivisor / 2);
+    const bool approximateParity = ((distance ^ (smallDivisor / 2)) & 1) != 0;
+    const bool divisible = distance % smallDivisor == 0;
+    distance /= smallDivisor;
+    digits += distance;
+    if (divisible) {
+        const Parity y = ParityOf(twoFc, cache, beta);
+        if (y.odd != approximateParity) {
+            --digits;
+        } else if (y.whole && (digits & 1) != 0) {
+            --digits;  // halfway: to the even one
+        }
+    }
+    return {digits, minusK + kappa};
+}
+
 // The eight digits of v < 10^8 as ASCII, the first in the lowest byte: halved into lanes of four,
 // two and one digit within one 64-bit word, each step dividing every lane at once by a
 // multiplication (x 10486 >> 20 is x / 100 below 10^4, x 103 >> 10 is x / 10 below 100).
@@ -291,7 +425,7 @@ KARVELA_NO_LOOP_CALLS char* WriteShortest(char* at, double value) {
         if (mq > 0 && mq < 53 && ((c >> mq) << mq) == c) {
             decimal = {c >> mq, 0};  // a whole number below 2^53
         } else {
-            decimal = ToDecimal(-mq, c);
+            decimal = t != 0 ? NearestShortest(-mq, c) : ToDecimal(-mq, c);
         }
     } else if (t != 0) {
         // Subnormals, which a result never is in practice, are left to the library.
@@ -302,16 +436,20 @@ KARVELA_NO_LOOP_CALLS char* WriteShortest(char* at, double value) {
         return at + 1;
     }
     // The digits come with up to sixteen trailing zeros (a short number such as 0.0125 has
-    // many): they go eight, four, two and one at a time.
-    while (decimal.digits % 100'000'000 == 0) {
-        decimal.digits /= 100'000'000;
-        decimal.exponent += 8;
-    }
-    for (const auto& [power, count] : {std::pair{uint64_t{10'000}, 4}, std::pair{uint64_t{100}, 2},
-                                       std::pair{uint64_t{10}, 1}}) {
-        if (decimal.digits % power == 0) {
-            decimal.digits /= power;
-            decimal.exponent += count;
+    // many): they go eight, four, two and one at a time. Most results have none, which one
+    // test tells.
+    if (decimal.digits % 10 == 0) {
+        while (decimal.digits % 100'000'000 == 0) {
+            decimal.digits /= 100'000'000;
+            decimal.exponent += 8;
+        }
+        for (const auto& [power, count] :
+             {std::pair{uint64_t{10'000}, 4}, std::pair{uint64_t{100}, 2},
+              std::pair{uint64_t{10}, 1}}) {
+            if (decimal.digits % power == 0) {
+                decimal.digits /= power;
+                decimal.exponent += count;
+            }
         }
     }
     const int n = DigitCount(decimal.digits);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace karvela::case_json {
@@ -28,7 +29,14 @@ public:
         }
         char mine[64];
         char library[64];
+        std::memset(mine, '#', sizeof mine);
         const std::string written(mine, WriteShortest(mine, value));
+        // Nothing past the room the header promises is touched.
+        if (std::string_view(mine + kShortestRoom, sizeof mine - kShortestRoom) !=
+            std::string(sizeof mine - kShortestRoom, '#')) {
+            ++differences_;
+            ADD_FAILURE() << "value " << written << " wrote past its room";
+        }
         const std::string expected(library, std::to_chars(library, library + 64, value).ptr);
         if (written != expected) {
             ++differences_;
@@ -97,6 +105,70 @@ TEST(ShortestNumber, WritesTheLibrarysShortestTextToTheByte) {
     for (const double value : values) {
         comparison.Check(value);
         comparison.Check(-value);
+    }
+    EXPECT_EQ(comparison.differences(), 0);
+}
+
+// Texts worked out by hand, one per way a shortest-digit method can go wrong: the smallest
+// subnormal and normal, a whole number beyond 2^53 (its exact digits, not the shortest padded
+// with zeros: 1.2345678901234568e20 is 123456789012345683968), powers of ten that are doubles
+// exactly (1e22) or not (1e23), the switch between the fixed and the scientific form (on a tie the
+// fixed), negative zero, and the interval's ends: 9007199254740993 is no double and reads as its
+// even neighbour; 2^-44 and 2^63 have a lopsided interval.
+TEST(ShortestNumber, AwkwardDoublesHaveTheirKnownTexts) {
+    struct Row {
+        double value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {5e-324, "5e-324"},
+        {2.2250738585072014e-308, "2.2250738585072014e-308"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {-0.0, "-0"},
+        {0.1, "0.1"},
+        {0.3, "0.3"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e22, "1e+22"},
+        {1e23, "1e+23"},
+        {9007199254740993.0, "9007199254740992"},
+        {123456789012345680000.0, "123456789012345683968"},
+        {1e21, "1e+21"},
+        {1e-4, "1e-04"},
+        {1e-3, "0.001"},
+        {1e-5, "1e-05"},
+        {0.00012345, "0.00012345"},
+        {123456.0, "123456"},
+        {1234567.0, "1234567"},
+        {0x1p-44, "5.684341886080802e-14"},
+        {0x1p63, "9223372036854775808"},
+        {-2953374.2025518343, "-2953374.2025518343"},
+        {6.8211684467297715e-06, "6.8211684467297715e-06"},
+    };
+    for (const Row& row : rows) {
+        char text[64];
+        EXPECT_EQ(std::string(text, WriteShortest(text, row.value)), row.text);
+    }
+}
+
+// The common path decides its last digit from whether the value times a power of ten is a whole
+// number, and from which way a tie goes; a whole product is met where the significand holds a
+// power of five, and ties at halves of the last place. Both, over every exponent, against the
+// library.
+TEST(ShortestNumber, WholeProductsAndTiesWriteTheLibrarysText) {
+    Comparison comparison;
+    for (int binary = -1074; binary <= 971; binary += 1) {
+        std::uint64_t five = 1;
+        for (int power = 0; power <= 22; ++power) {
+            for (const std::uint64_t odd : {std::uint64_t{1}, std::uint64_t{3}, std::uint64_t{7}}) {
+                const std::uint64_t significand = five * odd;
+                if (significand < (std::uint64_t{1} << 53)) {
+                    comparison.Check(std::ldexp(static_cast<double>(significand), binary));
+                    comparison.Check(
+                        std::ldexp(static_cast<double>(significand * 2 + 1), binary - 1));
+                }
+            }
+            five *= 5;
+        }
     }
     EXPECT_EQ(comparison.differences(), 0);
 }
