@@ -95,6 +95,25 @@ std::string Label(const json& load, const std::string& key, const std::string& w
     return text;
 }
 
+// An imposed load's category of use, one letter from A to H; 0 when not given.
+char Category(const json& item, const std::string& group, const std::string& where) {
+    const auto it = item.find("category");
+    if (it == item.end()) {
+        return 0;
+    }
+    if (!it->is_string()) {
+        throw BadInput(where + "category: must be a text");
+    }
+    const std::string& text = it->get_ref<const std::string&>();
+    if (text.size() != 1 || text[0] < 'A' || text[0] > 'H') {
+        throw BadInput(where + "category: unknown category \"" + Excerpt(text) + "\" (A to H)");
+    }
+    if (group != "Q") {
+        throw BadInput(where + "category: only an imposed load (group \"Q\") has a category");
+    }
+    return text[0];
+}
+
 void ReadSegments(const json& beam, BeamCaseInput& input) {
     const json& segments = ArrayField(beam, "segments", "beam.");
     if (segments.empty()) {
@@ -105,7 +124,8 @@ void ReadSegments(const json& beam, BeamCaseInput& input) {
         const json& item = segments[s];
         const std::string name = Element(item, "beam.segments", s);
         const std::string where = name + ".";
-        RejectUnknownKeys(item, where, {"from", "to", "E", "Ix", "Zx", "selfWeight"});
+        RejectUnknownKeys(item, where,
+                          {"from", "to", "E", "Ix", "Zx", "selfWeight", "group", "category"});
         beam::Segment segment;
         segment.from = Number(item, "from", where);
         // The segments tile the beam: a gap would leave a piece without a stiffness, an overlap
@@ -131,6 +151,8 @@ void ReadSegments(const json& beam, BeamCaseInput& input) {
             segment.Zx = AbovePositive(Number(item, "Zx", where), where + "Zx");
         }
         segment.selfWeight = OptionalNumber(item, "selfWeight", where, 0.0);
+        input.selfWeightGroups.push_back(Label(item, "group", where));
+        input.selfWeightCategories.push_back(Category(item, input.selfWeightGroups.back(), where));
         end = segment.to;
         input.model.segments.push_back(segment);
     }
@@ -270,17 +292,18 @@ void ReadLoads(const json& beam, BeamCaseInput& input) {
         load.kind = *kind;
         switch (*kind) {
             case beam::LoadKind::Force:
-                RejectUnknownKeys(item, where, {"kind", "x", "F", "name", "group"});
+                RejectUnknownKeys(item, where, {"kind", "x", "F", "name", "group", "category"});
                 load.x = OnBeam(Number(item, "x", where), input.model.length, where + "x");
                 load.F = Number(item, "F", where);
                 break;
             case beam::LoadKind::Moment:
-                RejectUnknownKeys(item, where, {"kind", "x", "M", "name", "group"});
+                RejectUnknownKeys(item, where, {"kind", "x", "M", "name", "group", "category"});
                 load.x = OnBeam(Number(item, "x", where), input.model.length, where + "x");
                 load.M = Number(item, "M", where);
                 break;
             case beam::LoadKind::Distributed:
-                RejectUnknownKeys(item, where, {"kind", "from", "to", "q1", "q2", "name", "group"});
+                RejectUnknownKeys(item, where,
+                                  {"kind", "from", "to", "q1", "q2", "name", "group", "category"});
                 load.from = OnBeam(Number(item, "from", where), input.model.length, where + "from");
                 load.to = OnBeam(Number(item, "to", where), input.model.length, where + "to");
                 if (!(load.to > load.from)) {
@@ -294,6 +317,8 @@ void ReadLoads(const json& beam, BeamCaseInput& input) {
         }
         load.name = Label(item, "name", where);
         load.group = Label(item, "group", where);
+        input.loadHasGroup.push_back(item.contains("group"));
+        input.loadCategories.push_back(Category(item, load.group, where));
         input.model.loads.push_back(std::move(load));
     }
 }

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "beam/beam_model.h"
+#include "case_json/combination_input.h"
 
 namespace karvela::case_json {
 
@@ -15,6 +18,15 @@ namespace karvela::case_json {
 struct BeamCaseInput {
     beam::Model model;
     std::vector<double> positions;  // m, where the values are wanted ("x")
+    // The groups as the input names them: whether each load gives a "group" (its text is the
+    // load's group), each load's "category" ('A' to 'H', or 0), and each segment's "group" and
+    // "category" for its self-weight (empty and 0 where not given).
+    std::vector<char> loadHasGroup;
+    std::vector<char> loadCategories;
+    std::vector<std::string> selfWeightGroups;
+    std::vector<char> selfWeightCategories;
+    // Set when the case asks for load combinations.
+    std::optional<CombinationCase> combinations;
 };
 
 // The most characters of a load's name or group: enough for any label, small enough to keep a

@@ -88,9 +88,12 @@ CheckedCase ReadCase(const json& caseObject) {
         throw BadInput("case: must be an object");
     }
     if (const auto beam = caseObject.find("beam"); beam != caseObject.end()) {
-        RejectUnknownKeys(caseObject, "", {"beam"});
+        RejectUnknownKeys(caseObject, "",
+                          {"beam", "combinations", "groups", "factors", "deflectionCombination"});
         CheckedCase checked;
-        checked.beam = std::make_shared<const BeamCaseInput>(ReadBeamCase(*beam));
+        BeamCaseInput input = ReadBeamCase(*beam);
+        ReadCombinations(caseObject, input);
+        checked.beam = std::make_shared<const BeamCaseInput>(std::move(input));
         return checked;
     }
     // The version first: a newer case's new fields are answered with its version.

@@ -6,6 +6,7 @@
 
 #include "beam/general_beam.h"
 #include "case_json/json_text.h"
+#include "cli/combination_answer.h"
 
 namespace karvela::cli {
 
@@ -272,8 +273,10 @@ void AppendBeamAnswer(const BeamCaseInput& input, bool lines, std::string& out) 
     if (lines) {
         AppendLines(text, model, solution);
     }
+    // Load combinations after every field of the characteristic answer, which they leave as it is.
+    const bool combined = AppendCombinationAnswer(input, out);
     text.Raw("}");
-    if (!text.Finite()) {
+    if (!text.Finite() || !combined) {
         out.resize(start);
         AppendRefusal(out,
                       "The results of this beam pass the range of a double: give the loads and "

@@ -12,6 +12,8 @@ namespace {
 constexpr double kNothing = 1e-12;
 // A limit that differs from the other side's by less than this share is the value at the point.
 constexpr double kJumpShare = 1e-9;
+// Values closer than this share are equal for the choice of the one that governs.
+constexpr double kTie = 1e-12;
 
 // The two factors each unit may take in one combination.
 struct UnitFactors {
@@ -83,8 +85,15 @@ struct Candidate {
     int interval = 0;
 };
 
+// Whether `offered` beats `held` by more than rounding: mirror images of a symmetric beam differ
+// in their last digits, and the one nearest x = 0 (or the combination listed first) should stay.
+bool Beats(double offered, double held, bool up) {
+    const double margin = kTie * std::max(std::fabs(offered), std::fabs(held));
+    return up ? offered > held + margin : offered < held - margin;
+}
+
 void Offer(Candidate& best, const Candidate& c, bool up) {
-    if (best.stretch < 0 || (up ? c.value > best.value : c.value < best.value)) {
+    if (best.stretch < 0 || Beats(c.value, best.value, up)) {
         best = c;
     }
 }
@@ -246,12 +255,12 @@ CombinationEnvelope EnvelopeOf(const Basis& basis, const std::vector<Combination
 
 void Fold(CombinationEnvelope& into, const CombinationEnvelope& from) {
     const auto higher = [](GoverningExtreme& held, const GoverningExtreme& offered) {
-        if (offered.value > held.value) {
+        if (Beats(offered.value, held.value, true)) {
             held = offered;
         }
     };
     const auto lower = [](GoverningExtreme& held, const GoverningExtreme& offered) {
-        if (offered.value < held.value) {
+        if (Beats(offered.value, held.value, false)) {
             held = offered;
         }
     };

@@ -46,13 +46,13 @@ struct CombinationEnvelope {
 };
 
 // The exact extremes over the beam of the quantities asked for, and the reactions, of one
-// combination over every placement. Extremes tie to the one nearest x = 0, and at one position
-// to the left limit, as the solver's own extremes do.
+// combination over every placement. Extremes that tie (to rounding) go to the one nearest x = 0,
+// and at one position to the left limit, as the solver's own extremes do.
 CombinationEnvelope EnvelopeOf(const Basis& basis, const std::vector<Combination>& combinations,
                                int combination, const std::array<bool, kQuantities>& wanted);
 
 // Folds a combination's envelope into the envelope of several: the larger maximum, the smaller
-// minimum; of equal values the one already held.
+// minimum; of values equal to rounding the one already held.
 void Fold(CombinationEnvelope& into, const CombinationEnvelope& from);
 
 // Every combination of a case: strength kinds give moment and shear, the others deflection (ASCE 7

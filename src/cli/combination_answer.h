@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "case_json/beam_input.h"
+
+namespace karvela::cli {
+
+// Appends to a general beam's answer, after its own fields, what its load combinations give:
+//   ,"combinations": [{"name", "kind", "factors": [{"group", "unfavourable", "favourable"}],
+//                      "extremes": {"moment", "shear"} (strength) or {"deflection"} (service),
+//                      "reactions": [{"x", "force": {"max", "min"}, "moment": {...}}]}, ...]
+//   ,"envelope": {"ULS": {"moment", "shear", "reactions"},
+//                 "SLS": {"combination": kind, "deflection", "reactions"}}
+// Each extreme: {"value", "x", "side", "pattern"} with, in the envelope, the "combination" that
+// governs; the pattern lists the groups that act with their factor and, for a group placed span
+// by span, the "spans" it loads (indices into the answer's "spans"). Returns false, having
+// appended nothing, when the beam cannot be decomposed or a number is not finite.
+bool AppendCombinationAnswer(const case_json::BeamCaseInput& input, std::string& out);
+
+}  // namespace karvela::cli
