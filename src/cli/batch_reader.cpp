@@ -22,11 +22,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// A case holds a few fields, loads and dimensions. The bound leaves room for a wrong case to be
-// read and named, and keeps an absurd one (an array of a million numbers) from taking memory or
-// time; kMaxCaseDepth bounds its nesting alike.
-constexpr std::size_t kMaxMembers = 100;
-
 // The parser's own words for what is wrong, without its position (counted in what it was handed,
 // not in the input's bytes) and with the text it last read cut to an excerpt.
 std::string ParseErrorReason(const nlohmann::detail::exception& error) {
@@ -76,8 +71,8 @@ public:
         if (object.contains(name)) {
             Refuse(PathTo(name) + ": given twice");
         }
-        if (object.size() >= kMaxMembers) {
-            Refuse(PathTo("") + ": more than " + std::to_string(kMaxMembers) + " fields");
+        if (object.size() >= kMaxCaseMembers) {
+            Refuse(PathTo("") + ": more than " + std::to_string(kMaxCaseMembers) + " fields");
         }
         pendingKey_ = std::move(name);
         return true;
@@ -148,8 +143,8 @@ private:
         }
         json& parent = *open_.back().value;
         if (parent.is_array()) {
-            if (parent.size() >= kMaxMembers) {
-                Refuse(PathTo("") + ": more than " + std::to_string(kMaxMembers) + " elements");
+            if (parent.size() >= kMaxCaseMembers) {
+                Refuse(PathTo("") + ": more than " + std::to_string(kMaxCaseMembers) + " elements");
             }
             segment = "[" + std::to_string(parent.size()) + "]";
             parent.push_back(std::move(value));

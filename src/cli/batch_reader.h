@@ -15,6 +15,12 @@ struct InputShape {
     std::size_t caseCount = 0;
 };
 
+// A case holds a few fields, loads and dimensions. The bound leaves room for a wrong case to be
+// read and named, and keeps an absurd one (an array of a million numbers) from taking memory or
+// time; kMaxCaseDepth bounds its nesting alike. An object or array of a case with more members is
+// bad input.
+inline constexpr std::size_t kMaxCaseMembers = 100;
+
 // Called with each case as soon as it is read and checked, with its index counted from 0.
 using CaseSink = std::function<void(std::size_t index, case_json::CheckedCase&& checked)>;
 

@@ -165,32 +165,8 @@ bool EverySegmentHasZx(const beam::Model& model) {
     return true;
 }
 
-// The lines at the breakpoints and an even grid; a position where moment, shear or stress jumps
-// comes twice, its left values first, so a plot draws the jump upright.
 void AppendLines(AnswerText& text, const beam::Model& model, const beam::Solution& solution) {
-    const bool stress = EverySegmentHasZx(model);
-    std::vector<double> x;
-    std::vector<double> w;
-    std::vector<double> theta;
-    std::vector<double> M;
-    std::vector<double> V;
-    std::vector<double> sigma;
-    const auto add = [&](double at, const beam::Values& values, double stressValue) {
-        x.push_back(at);
-        w.push_back(values.w);
-        theta.push_back(values.theta);
-        M.push_back(values.M);
-        V.push_back(values.V);
-        sigma.push_back(stressValue);
-    };
-    for (const double position : beam::PlotPositions(solution, kBeamLineGridPoints)) {
-        const beam::PointValues at = beam::ValuesAt(solution, position);
-        const bool stressJumps = stress && SectionModulusChangesAt(model, position);
-        if (at.momentJumps || at.shearJumps || stressJumps || SlopeJumpsAt(model, at)) {
-            add(position, at.left, at.stressLeft);
-        }
-        add(position, at.right, at.stressRight);
-    }
+    const BeamLines lines = LinesOf(model, solution);
     const auto line = [&](std::string_view name, const std::vector<double>& values) {
         text.Raw(",");
         text.Name(name);
@@ -201,13 +177,13 @@ void AppendLines(AnswerText& text, const beam::Model& model, const beam::Solutio
         }
         text.Raw("]");
     };
-    line("x", x);
-    line("deflection", w);
-    line("slope", theta);
-    line("moment", M);
-    line("shear", V);
-    if (stress) {
-        line("stress", sigma);
+    line("x", lines.x);
+    line("deflection", lines.deflection);
+    line("slope", lines.slope);
+    line("moment", lines.moment);
+    line("shear", lines.shear);
+    if (lines.hasStress) {
+        line("stress", lines.stress);
     }
 }
 
@@ -221,9 +197,39 @@ void AppendRefusal(std::string& out, std::string_view message, std::string_view 
 
 }  // namespace
 
+// The breakpoints and an even grid; a position where moment, shear or stress jumps comes twice,
+// its left values first, so a plot draws the jump upright.
+BeamLines LinesOf(const beam::Model& model, const beam::Solution& solution, int gridPoints) {
+    BeamLines lines;
+    lines.hasStress = EverySegmentHasZx(model);
+    const auto add = [&](double at, const beam::Values& values, double stressValue) {
+        lines.x.push_back(at);
+        lines.deflection.push_back(values.w);
+        lines.slope.push_back(values.theta);
+        lines.moment.push_back(values.M);
+        lines.shear.push_back(values.V);
+        if (lines.hasStress) {
+            lines.stress.push_back(stressValue);
+        }
+    };
+    for (const double position : beam::PlotPositions(solution, gridPoints)) {
+        const beam::PointValues at = beam::ValuesAt(solution, position);
+        const bool stressJumps = lines.hasStress && SectionModulusChangesAt(model, position);
+        if (at.momentJumps || at.shearJumps || stressJumps || SlopeJumpsAt(model, at)) {
+            add(position, at.left, at.stressLeft);
+        }
+        add(position, at.right, at.stressRight);
+    }
+    return lines;
+}
+
 void AppendBeamAnswer(const BeamCaseInput& input, bool lines, std::string& out) {
+    AppendBeamAnswer(input, beam::Solve(input.model), lines, out);
+}
+
+void AppendBeamAnswer(const BeamCaseInput& input, const beam::Solution& solution, bool lines,
+                      std::string& out) {
     const beam::Model& model = input.model;
-    const beam::Solution solution = beam::Solve(model);
     if (!solution.ok) {
         AppendRefusal(out, beam::RefusalMessage(solution.refusal),
                       beam::RefusalName(solution.refusal.reason));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "beam/beam_solution.h"
 #include "case_json/beam_input.h"
 
 namespace karvela::cli {
@@ -27,5 +29,22 @@ inline constexpr int kBeamLineGridPoints = 2001;
 // A beam the solver refuses answers {"ok": false, "message": ..., "reason": ...}; so does one
 // whose results pass the range of a double.
 void AppendBeamAnswer(const case_json::BeamCaseInput& input, bool lines, std::string& out);
+// The same answer for a solution of the input's model already at hand.
+void AppendBeamAnswer(const case_json::BeamCaseInput& input, const beam::Solution& solution,
+                      bool lines, std::string& out);
+
+// The lines of --lines as numbers, each the same length: x (m), deflection (m), slope (rad),
+// moment (N m), shear (N) and, when hasStress, stress (Pa; else empty).
+struct BeamLines {
+    std::vector<double> x;
+    std::vector<double> deflection;
+    std::vector<double> slope;
+    std::vector<double> moment;
+    std::vector<double> shear;
+    std::vector<double> stress;
+    bool hasStress = false;
+};
+BeamLines LinesOf(const beam::Model& model, const beam::Solution& solution,
+                  int gridPoints = kBeamLineGridPoints);
 
 }  // namespace karvela::cli
