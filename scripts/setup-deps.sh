@@ -25,6 +25,8 @@ case "$set_name" in
             poppler-utils    # pdftotext and pdftoppm read the printed report back
             lintian          # Debian's own check of the built package
             python3-jsonschema  # karvela-calc's examples checked against its JSON Schemas
+            python3-pybind11 python3-dev  # the Python module `karvela`
+            python3-numpy python3-pytest python3-matplotlib  # its arrays, tests and examples
         )
         ;;
     *)
