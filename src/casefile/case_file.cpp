@@ -15,10 +15,12 @@
 #include "case_json/case_input.h"
 #include "case_json/json_fields.h"
 #include "case_json/window_fields.h"
+#include "design/design_check.h"
 #include "design/self_weight.h"
 #include "sections/profile_tables.h"
 #include "sections/shape_catalogue.h"
 #include "units/number_format.h"
+#include "window_logic/case_editor.h"
 #include "window_logic/key_filter.h"
 
 namespace karvela {
@@ -146,12 +148,12 @@ bool ChoiceMissing(const case_json::WindowFields& fields) {
 // The "check" object: what the window's design check uses, as karvela-calc takes it.
 json CheckOf(const BeamCase& input, char decimalSeparator) {
     json check = json::object();
-    const double stress = InBase(input.material.maxStress, decimalSeparator, UnitsOf(input).stress);
-    if (stress > 0.0 && std::isfinite(stress)) {
-        check["sigmaAllow"] = stress;
+    const DesignLimits limits = DesignLimitsOf(input, decimalSeparator);
+    if (ChecksStress(limits)) {
+        check["sigmaAllow"] = limits.sigmaAllow;
     }
-    if (input.deflectionLimit > 0.0 && std::isfinite(input.deflectionLimit)) {
-        check["deflectionLimit"] = input.deflectionLimit;
+    if (ChecksDeflection(limits)) {
+        check["deflectionLimit"] = limits.deflectionLimit;
     }
     // The window adds the weight only of a profile size that has a mass; karvela-calc refuses it
     // for anything else.
