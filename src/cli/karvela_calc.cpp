@@ -105,6 +105,21 @@ objects (a batch). All values are in base SI units.
   "nearly-singular", ...). With --lines: "x", "deflection", "slope", "moment", "shear" (and
   "stress" when every segment gives Zx) at the breakpoints and 2001 even points; where a value
   jumps, its position comes twice, the value left of it first.
+  Load combinations: beside "beam" a case may give "combinations": "EN1990-6.10",
+  "EN1990-6.10ab" (the less favourable of 6.10a and 6.10b), "ASCE7-LRFD" or "ASCE7-ASD". Every
+  load then names its "group": "G" (permanent), "Q" (imposed, with "category": "A" to "H",
+  which gives its psi factors; ASCE 7 needs none), "S" (snow), "W" (wind) or one of the case's
+  own "groups": [{"name", "kind": "permanent", "gammaSup", "gammaInf"} or {"name", "kind":
+  "variable", "gamma", "psi0", "psi1", "psi2", "pattern"}]. A segment's self-weight is in "G"
+  unless it names a "group". EN 1990 only: "factors": {"gammaGSup": 1.35, "gammaGInf": 1.0,
+  "gammaQ": 1.5, "xi": 0.85} (the recommended values when left out) and
+  "deflectionCombination": "characteristic" (default), "frequent" or "quasi-permanent". Each
+  variable group leads in turn; a permanent group takes gammaGSup or gammaGInf as a whole; Q (and
+  an own group with "pattern": true) is placed span by span wherever it is adverse, the worst
+  of every on/off placement. The answer adds "combinations": [{"name", "kind", "factors",
+  "extremes", "reactions"}, ...] and "envelope": {"ULS": {"moment", "shear", "reactions"},
+  "SLS": {"combination", "deflection", "reactions"}}, each extreme with its "combination" and
+  the "pattern" that governs it (the groups acting, their factors and the spans loaded).
   JSON Schemas of the input and the answer: karvela-calc-input.schema.json and
   karvela-calc-answer.schema.json in share/karvela/schema/ of the installation (doc/schema/
   in the sources).
