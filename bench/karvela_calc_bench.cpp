@@ -1,8 +1,9 @@
 // The command-line tool on a batch of three-load cases whose length changes from case to case,
 // start to finish (process start, JSON in, calculation, JSON out), on one thread, on two and on
-// every core, with and without the lines.
+// every core, with and without the lines; and the writing of a case's line numbers alone.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "analysis/beam_scan.h"
 #include "analysis/force_lines.h"
 #include "analysis/load_inputs.h"
+#include "case_json/shortest_number.h"
+#include "legacy_shortest_number.h"
 
 namespace {
 
@@ -156,5 +159,67 @@ void ScanPositionsByDivisionLengthChangesEachRun(benchmark::State& run) {
     }
 }
 BENCHMARK(ScanPositionsByDivisionLengthChangesEachRun);
+
+// The numbers of a case's six lines (deflection, slope, stress, x, moment, shear: 12,006) written
+// as --lines writes them, one after another into one buffer, the length changing from case to
+// case: by the product's writer, by the one it replaced, and by the standard library's. The
+// writing is almost all of a case's time with its lines.
+std::vector<std::vector<double>> LinesOfCases() {
+    std::vector<std::vector<double>> cases;
+    karvela::ScanResults results;
+    karvela::BeamDiagrams diagrams;
+    for (int k = 0; k < 97; ++k) {
+        const karvela::BeamState state = BeamOfLength(1.0 + k * 0.05);
+        karvela::DoCalculations(state, results);
+        karvela::CalcDiagrams(state, results, diagrams);
+        std::vector<double>& numbers = cases.emplace_back();
+        for (const auto* line :
+             {&results.dblDeflectionLine, &results.dblSlopeLine, &results.dblStressLine,
+              &diagrams.x, &diagrams.moment, &diagrams.shear}) {
+            numbers.insert(numbers.end(), line->begin(), line->end());
+        }
+    }
+    return cases;
+}
+
+template <typename Write>
+void WriteLines(benchmark::State& run, const Write& write) {
+    static const std::vector<std::vector<double>> cases = LinesOfCases();
+    std::string text(cases.front().size() * 26, ' ');
+    std::size_t next = 0;
+    std::size_t numbers = 0;
+    for (auto _ : run) {
+        const std::vector<double>& line = cases[next];
+        next = next + 1 == cases.size() ? 0 : next + 1;
+        char* at = text.data();
+        for (const double value : line) {
+            at = write(at, value);
+            *at++ = ',';
+        }
+        benchmark::DoNotOptimize(at);
+        numbers += line.size();
+    }
+    run.counters["perNumber"] = benchmark::Counter(
+        static_cast<double>(numbers), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void WriteLinesShortest(benchmark::State& run) {
+    WriteLines(run,
+               [](char* at, double value) { return karvela::case_json::WriteShortest(at, value); });
+}
+BENCHMARK(WriteLinesShortest);
+
+void WriteLinesShortestBefore(benchmark::State& run) {
+    WriteLines(run,
+               [](char* at, double value) { return karvela::legacy::WriteShortest(at, value); });
+}
+BENCHMARK(WriteLinesShortestBefore);
+
+void WriteLinesStandardLibrary(benchmark::State& run) {
+    WriteLines(run, [](char* at, double value) {
+        return std::to_chars(at, at + karvela::case_json::kShortestRoom, value).ptr;
+    });
+}
+BENCHMARK(WriteLinesStandardLibrary);
 
 }  // namespace
