@@ -2,14 +2,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -145,7 +149,9 @@ void FrmKarvela::load() {
     formLoaded_ = true;
     DoCalculations();
     // Their owners take the window as it stands after its first recalculation.
-    connectCaseFiles();
+    caseFiles_ = new CaseFileCommands(*this, environment_,
+                                      {menus_.mnuFileNew, menus_.mnuFileOpen, menus_.mnuFileSave,
+                                       menus_.mnuFileSaveAs, menus_.mnuFileRecent});
     connectUndo();
     connectReport();
 }
@@ -483,6 +489,50 @@ void FrmKarvela::KeepInsideWorkArea(QWidget& window) const {
     if (place.left != frame.x() || place.top != frame.y()) {
         window.move(place.left, place.top);
     }
+}
+
+CaseFileContext FrmKarvela::caseFileContext() const {
+    CaseFileContext context;
+    context.decimalSeparator = environment_.decimalSeparator;
+    for (const MaterialListEntry& entry : materials_.list.entries) {
+        context.materialEntries.push_back(entry.line < 0 ? std::string() : entry.text);
+    }
+    return context;
+}
+
+namespace {
+
+// The first local file among dropped URLs; empty when there is none.
+QString DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls()) {
+        return {};
+    }
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void FrmKarvela::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QWidget::dragEnterEvent(event);
+}
+
+void FrmKarvela::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        QWidget::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    caseFiles_->dropFile(path);
 }
 
 TypedNumber FrmKarvela::readNumber(const QString& text) const {

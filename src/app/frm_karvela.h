@@ -6,6 +6,7 @@
 #include "analysis/beam_scan.h"
 #include "analysis/beam_state.h"
 #include "analysis/load_inputs.h"
+#include "app/case_file_commands.h"
 #include "app/cross_section_panel.h"
 #include "app/window_environment.h"
 #include "casefile/case_file.h"
@@ -120,17 +121,15 @@ public:
     // True while the elastic-line window is open.
     bool elasticLineVisible() const { return bElineVisible_; }
 
-    // Case files (frm_karvela_case_file.cpp).
-    // Shows the case a file holds; a file that cannot be opened says why in a message and changes
-    // nothing. True when the case shows.
-    bool openCaseFile(const QString& path);
-    // The same for a caller with no window on screen: the reason a file cannot be shown comes
-    // back in `refusal` (in the window's language, naming the file by its path), not as a message.
-    bool openCaseFile(const QString& path, QString& refusal);
-    // The open case file's absolute path, empty while none is open.
-    const QString& caseFilePath() const { return caseFilePath_; }
-    // True while a case file is open and the inputs differ from what it holds.
-    bool caseChanged() const;
+    // Case files: see CaseFileCommands.
+    bool openCaseFile(const QString& path) { return caseFiles_->openCaseFile(path); }
+    bool openCaseFile(const QString& path, QString& refusal) {
+        return caseFiles_->openCaseFile(path, refusal);
+    }
+    const QString& caseFilePath() const { return caseFiles_->caseFilePath(); }
+    bool caseChanged() const { return caseFiles_->caseChanged(); }
+    // What a case file names the window's lists by, and the user's number format.
+    CaseFileContext caseFileContext() const;
 
     // Undo and redo (frm_karvela_undo.cpp).
     // Forgets every step; the inputs shown become the first state.
@@ -236,40 +235,6 @@ private:
     void buildMenus();
     void connectMenus();
     void showMenuTexts();
-
-    // Case files (frm_karvela_case_file.cpp).
-    void connectCaseFiles();
-    // Asks Save / Discard / Cancel when an open case file has changes; false when the user
-    // cancels (or saving fails), and the action that asked then stops. Closing asks this: the
-    // inputs of an untitled window come back from the stored settings at the next start.
-    bool maySaveChanges();
-    // The same before New or Open replace the inputs: asked whenever they differ from what the
-    // window started with or last opened, created or saved, a case file open or not.
-    bool mayReplaceInputs();
-    bool askSaveChanges();
-    // What a case file names the window's lists by, and the user's number format.
-    CaseFileContext caseFileContext() const;
-    // The inputs as a case holds them: without the language.
-    BeamCase comparableCase() const;
-    // After each recalculation: the title's mark follows the inputs.
-    void noteCaseChange();
-    void showCaseTitle();
-    // The file's case, or nothing after a message saying why it cannot be shown; with `refusal`,
-    // the reason goes there instead of into a message.
-    std::optional<CaseFileRead> readCaseFile(const QString& path, QString* refusal = nullptr);
-    void showOpenedCase(const QString& path, const CaseFileRead& read);
-    // Open from the window's commands: the file is checked, then changes are asked about.
-    bool openCaseAsked(const QString& path);
-    // Qt's file dialog for opening or saving; empty when cancelled.
-    QString chooseCaseFile(bool saving);
-    void newCase();
-    void openCaseDialog();
-    bool saveCase();
-    bool saveCaseAs();
-    bool writeCaseFile(const QString& path);
-    void rememberRecentCase(const QString& path);
-    void forgetRecentCase(const QString& path);
-    void showRecentCases();
 
     // Units (frm_karvela_units.cpp).
     void unitSystemChosen(units::UnitSystem system);
@@ -390,11 +355,7 @@ private:
     QPointer<FrmDiagrams> frmDiagrams_;
     QPointer<SizeListWindow> frmSizeList_;
 
-    // Case files' state.
-    QString caseFilePath_;
-    BeamCase savedCase_;  // as comparableCase() gives it
-    bool caseChangedShown_ = false;
-    std::vector<std::string> recentCases_;  // newest first
+    class CaseFileCommands* caseFiles_ = nullptr;
 
     // Undo and redo's state.
     UndoHistory undoHistory_;

@@ -70,7 +70,9 @@ void FrmKarvela::FillMatProperties() {
     };
     undoHistory_.rewriteStates(
         [&follow](BeamCase& state) { state.material.entry = follow(state.material.entry); });
-    savedCase_.material.entry = follow(savedCase_.material.entry);
+    if (caseFiles_ != nullptr) {
+        caseFiles_->followMaterialEntries(follow);
+    }
     showUndoTexts();
     if (entries.isEmpty()) {
         iSelectedMaterial_ = -1;

@@ -151,7 +151,7 @@ bool FrmKarvela::WriteSettings() {
 }
 
 void FrmKarvela::closeEvent(QCloseEvent* event) {
-    if (!maySaveChanges()) {
+    if (caseFiles_ != nullptr && !caseFiles_->maySaveChanges()) {
         event->ignore();
         return;
     }

@@ -1,21 +1,20 @@
 // Case files: a beam saved to a file and opened again, the window's title while one is open, the
 // recent list, and a file dropped on the window.
+#include "app/case_file_commands.h"
+
 #include <QAction>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 
 #include "app/cross_section_panel.h"
 #include "app/footer_panel.h"
 #include "app/frm_karvela.h"
 #include "app/material_panel.h"
+#include "app/my_msgbox.h"
 #include "app/save_file_dialog.h"
 #include "app/ui_text.h"
 #include "case_json/window_fields.h"
@@ -35,33 +34,25 @@ bool IsCaseFileName(const QString& path) {
     return path.endsWith(QLatin1String(kCaseSuffix), Qt::CaseInsensitive);
 }
 
-// The first local file among dropped URLs; empty when there is none.
-QString DroppedFile(const QMimeData* mime) {
-    if (mime == nullptr || !mime->hasUrls()) {
-        return {};
-    }
-    for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile()) {
-            return url.toLocalFile();
-        }
-    }
-    return {};
-}
-
 std::filesystem::path PathOf(const QString& path) {
     return std::filesystem::path(path.toStdString());
 }
 
 }  // namespace
 
-void FrmKarvela::connectCaseFiles() {
-    setAcceptDrops(true);
-    connect(menus_.mnuFileNew, &QAction::triggered, this, &FrmKarvela::newCase);
-    connect(menus_.mnuFileOpen, &QAction::triggered, this, &FrmKarvela::openCaseDialog);
-    connect(menus_.mnuFileSave, &QAction::triggered, this, &FrmKarvela::saveCase);
-    connect(menus_.mnuFileSaveAs, &QAction::triggered, this, &FrmKarvela::saveCaseAs);
-    connect(this, &FrmKarvela::recalculated, this, &FrmKarvela::noteCaseChange);
-    connect(this, &FrmKarvela::languageChanged, this, &FrmKarvela::showRecentCases);
+CaseFileCommands::CaseFileCommands(FrmKarvela& window, WindowEnvironment environment,
+                                   Actions actions)
+    : QObject(&window),
+      window_(window),
+      environment_(std::move(environment)),
+      recentMenu_(actions.recent) {
+    window_.setAcceptDrops(true);
+    connect(actions.newCase, &QAction::triggered, this, &CaseFileCommands::newCase);
+    connect(actions.open, &QAction::triggered, this, &CaseFileCommands::openCaseDialog);
+    connect(actions.save, &QAction::triggered, this, &CaseFileCommands::saveCase);
+    connect(actions.saveAs, &QAction::triggered, this, &CaseFileCommands::saveCaseAs);
+    connect(&window_, &FrmKarvela::recalculated, this, &CaseFileCommands::noteCaseChange);
+    connect(&window_, &FrmKarvela::languageChanged, this, &CaseFileCommands::showRecentCases);
     recentCases_ =
         ReadRecentCases(LoadViewSettings(environment_.files.settingsFolder, environment_.reporter));
     showRecentCases();
@@ -70,26 +61,32 @@ void FrmKarvela::connectCaseFiles() {
     savedCase_ = comparableCase();
 }
 
-CaseFileContext FrmKarvela::caseFileContext() const {
-    CaseFileContext context;
-    context.decimalSeparator = environment_.decimalSeparator;
-    for (const MaterialListEntry& entry : materials_.list.entries) {
-        context.materialEntries.push_back(entry.line < 0 ? std::string() : entry.text);
-    }
-    return context;
+void CaseFileCommands::followMaterialEntries(const std::function<int(int)>& follow) {
+    savedCase_.material.entry = follow(savedCase_.material.entry);
 }
 
-BeamCase FrmKarvela::comparableCase() const {
-    BeamCase input = beamCase();
+void CaseFileCommands::dropFile(const QString& path) {
+    // After the drop has ended: a question or message must not run inside the drag.
+    QTimer::singleShot(0, this, [this, path] {
+        if (IsCaseFileName(path)) {
+            openCaseAsked(path);
+        } else {
+            ShowMessage(UiText(kStringDropOnlyCaseFiles, window_.languageOffset()), &window_);
+        }
+    });
+}
+
+BeamCase CaseFileCommands::comparableCase() const {
+    BeamCase input = window_.beamCase();
     input.language = 0;
     return input;
 }
 
-bool FrmKarvela::caseChanged() const {
+bool CaseFileCommands::caseChanged() const {
     return !caseFilePath_.isEmpty() && comparableCase() != savedCase_;
 }
 
-void FrmKarvela::noteCaseChange() {
+void CaseFileCommands::noteCaseChange() {
     const bool changed = caseChanged();
     if (changed != caseChangedShown_) {
         caseChangedShown_ = changed;
@@ -97,27 +94,28 @@ void FrmKarvela::noteCaseChange() {
     }
 }
 
-void FrmKarvela::showCaseTitle() {
+void CaseFileCommands::showCaseTitle() {
     const QString caption = QString::fromStdString(MainWindowCaption(KARVELA_VERSION));
     if (caseFilePath_.isEmpty()) {
-        setWindowTitle(caption);
+        window_.setWindowTitle(caption);
         return;
     }
-    setWindowTitle(QFileInfo(caseFilePath_).fileName() +
-                   (caseChangedShown_ ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") +
-                   caption);
+    window_.setWindowTitle(QFileInfo(caseFilePath_).fileName() +
+                           (caseChangedShown_ ? QStringLiteral("*") : QString()) +
+                           QStringLiteral(" - ") + caption);
 }
 
 // Reads and checks the file; the reason in a message and nothing when it cannot be shown.
-std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path, QString* refusal) {
+std::optional<CaseFileRead> CaseFileCommands::readCaseFile(const QString& path, QString* refusal) {
     std::string bytes;
     const CaseFileDiskRead disk = ReadCaseFileBytes(PathOf(path), bytes);
     const auto refuse = [this, &path, refusal](const QString& reason) {
         if (refusal != nullptr) {
-            *refusal = UiText(kStringCaseFileNotOpened, languageOffset_).arg(path, reason);
+            *refusal = UiText(kStringCaseFileNotOpened, window_.languageOffset()).arg(path, reason);
         } else {
-            showMessage(UiText(kStringCaseNotOpened, languageOffset_)
-                            .arg(QFileInfo(path).fileName(), reason));
+            ShowMessage(UiText(kStringCaseNotOpened, window_.languageOffset())
+                            .arg(QFileInfo(path).fileName(), reason),
+                        &window_);
         }
         return std::nullopt;
     };
@@ -128,17 +126,18 @@ std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path, QStrin
             if (refusal == nullptr && std::find(recentCases_.begin(), recentCases_.end(),
                                                 path.toStdString()) != recentCases_.end()) {
                 forgetRecentCase(path);
-                showMessage(UiText(kStringCaseFileGone, languageOffset_).arg(path));
+                ShowMessage(UiText(kStringCaseFileGone, window_.languageOffset()).arg(path),
+                            &window_);
                 return std::nullopt;
             }
-            return refuse(UiText(kStringCaseFileUnreadable, languageOffset_));
+            return refuse(UiText(kStringCaseFileUnreadable, window_.languageOffset()));
         case CaseFileDiskRead::TooLarge:
-            return refuse(UiText(kStringCaseFileTooLarge, languageOffset_));
+            return refuse(UiText(kStringCaseFileTooLarge, window_.languageOffset()));
         case CaseFileDiskRead::Unreadable:
-            return refuse(UiText(kStringCaseFileUnreadable, languageOffset_));
+            return refuse(UiText(kStringCaseFileUnreadable, window_.languageOffset()));
     }
-    CaseFileRead read = ReadCaseFile(bytes, caseFileContext());
-    const int offset = languageOffset_;
+    CaseFileRead read = ReadCaseFile(bytes, window_.caseFileContext());
+    const int offset = window_.languageOffset();
     switch (read.refusal) {
         case CaseFileRefusal::None:
             return read;
@@ -160,24 +159,25 @@ std::optional<CaseFileRead> FrmKarvela::readCaseFile(const QString& path, QStrin
     return refuse(UiText(kStringCaseFileBadField, offset).arg(QString::fromStdString(read.detail)));
 }
 
-void FrmKarvela::showOpenedCase(const QString& path, const CaseFileRead& read) {
+void CaseFileCommands::showOpenedCase(const QString& path, const CaseFileRead& read) {
     BeamCase input = read.input;
-    input.language = footer_->languageIndex();
-    setBeamCase(input);
+    input.language = window_.footerPanel()->languageIndex();
+    window_.setBeamCase(input);
     caseFilePath_ = QFileInfo(path).absoluteFilePath();
     savedCase_ = comparableCase();
     caseChangedShown_ = false;
     showCaseTitle();
     rememberRecentCase(caseFilePath_);
-    clearUndoHistory();
+    window_.clearUndoHistory();
     for (const CaseFileNote& note : read.notes) {
         const int id = note.kind == CaseFileNoteKind::MissingMaterial ? kStringCaseMaterialMissing
                                                                       : kStringCaseProfileMissing;
-        showMessage(UiText(id, languageOffset_).arg(QString::fromStdString(note.name)));
+        ShowMessage(UiText(id, window_.languageOffset()).arg(QString::fromStdString(note.name)),
+                    &window_);
     }
 }
 
-bool FrmKarvela::openCaseFile(const QString& path) {
+bool CaseFileCommands::openCaseFile(const QString& path) {
     const std::optional<CaseFileRead> read = readCaseFile(path);
     if (!read) {
         return false;
@@ -186,7 +186,7 @@ bool FrmKarvela::openCaseFile(const QString& path) {
     return true;
 }
 
-bool FrmKarvela::openCaseFile(const QString& path, QString& refusal) {
+bool CaseFileCommands::openCaseFile(const QString& path, QString& refusal) {
     const std::optional<CaseFileRead> read = readCaseFile(path, &refusal);
     if (!read) {
         return false;
@@ -197,7 +197,7 @@ bool FrmKarvela::openCaseFile(const QString& path, QString& refusal) {
 
 // Opening from the window: the file is checked first, so a bad one asks nothing and changes
 // nothing; the changes of the open case are asked about before they are replaced.
-bool FrmKarvela::openCaseAsked(const QString& path) {
+bool CaseFileCommands::openCaseAsked(const QString& path) {
     const std::optional<CaseFileRead> read = readCaseFile(path);
     if (!read || !mayReplaceInputs()) {
         return false;
@@ -206,28 +206,28 @@ bool FrmKarvela::openCaseAsked(const QString& path) {
     return true;
 }
 
-QString FrmKarvela::chooseCaseFile(bool saving) {
+QString CaseFileCommands::chooseCaseFile(bool saving) {
     if (saving) {
         SaveFileRequest request;
         request.objectName = QStringLiteral("dlgSaveCase");
-        request.caption = UiText(kStringSaveCaseCaption, languageOffset_);
-        request.filter = UiText(kStringCaseFileFilter, languageOffset_);
+        request.caption = UiText(kStringSaveCaseCaption, window_.languageOffset());
+        request.filter = UiText(kStringCaseFileFilter, window_.languageOffset());
         request.suffix = QLatin1String(kCaseSuffix + 1);
-        request.languageOffset = languageOffset_;
+        request.languageOffset = window_.languageOffset();
         if (caseFilePath_.isEmpty()) {
-            request.name =
-                UiText(kStringUntitledCaseName, languageOffset_) + QLatin1String(kCaseSuffix);
+            request.name = UiText(kStringUntitledCaseName, window_.languageOffset()) +
+                           QLatin1String(kCaseSuffix);
         } else {
             request.folder = QFileInfo(caseFilePath_).absolutePath();
             request.name = QFileInfo(caseFilePath_).fileName();
         }
-        return AskSaveFileName(this, request);
+        return AskSaveFileName(&window_, request);
     }
-    QFileDialog dialog(this, UiText(kStringOpenCaseCaption, languageOffset_));
+    QFileDialog dialog(&window_, UiText(kStringOpenCaseCaption, window_.languageOffset()));
     dialog.setObjectName(QStringLiteral("dlgOpenCase"));
     // Qt's own dialog on every platform, so the window's tests can answer it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(UiText(kStringCaseFileFilter, languageOffset_));
+    dialog.setNameFilter(UiText(kStringCaseFileFilter, window_.languageOffset()));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!caseFilePath_.isEmpty()) {
@@ -239,36 +239,36 @@ QString FrmKarvela::chooseCaseFile(bool saving) {
     return dialog.selectedFiles().constFirst();
 }
 
-void FrmKarvela::openCaseDialog() {
+void CaseFileCommands::openCaseDialog() {
     const QString path = chooseCaseFile(false);
     if (!path.isEmpty()) {
         openCaseAsked(path);
     }
 }
 
-void FrmKarvela::newCase() {
+void CaseFileCommands::newCase() {
     if (!mayReplaceInputs()) {
         return;
     }
     SettingsContext context;
     context.decimalSeparator = environment_.decimalSeparator;
-    context.standardProfileCount = crossSection_->familyCount();
-    context.materialCount = material_->entryCount();
+    context.standardProfileCount = window_.crossSectionPanel()->familyCount();
+    context.materialCount = window_.materialPanel()->entryCount();
     BeamCase input = StoredCase(ReadSettingsText("", context, nullptr), BeamCase{});
-    input.language = footer_->languageIndex();
-    setBeamCase(input);
+    input.language = window_.footerPanel()->languageIndex();
+    window_.setBeamCase(input);
     caseFilePath_.clear();
     savedCase_ = comparableCase();
     caseChangedShown_ = false;
     showCaseTitle();
-    clearUndoHistory();
+    window_.clearUndoHistory();
 }
 
-bool FrmKarvela::writeCaseFile(const QString& path) {
-    const BeamCase input = beamCase();
-    if (!WriteCaseFileBytes(PathOf(path), CaseFileText(input, caseFileContext()),
+bool CaseFileCommands::writeCaseFile(const QString& path) {
+    const BeamCase input = window_.beamCase();
+    if (!WriteCaseFileBytes(PathOf(path), CaseFileText(input, window_.caseFileContext()),
                             environment_.reporter)) {
-        showMessage(UiText(kStringCaseNotSaved, languageOffset_).arg(path));
+        ShowMessage(UiText(kStringCaseNotSaved, window_.languageOffset()).arg(path), &window_);
         return false;
     }
     caseFilePath_ = QFileInfo(path).absoluteFilePath();
@@ -279,31 +279,31 @@ bool FrmKarvela::writeCaseFile(const QString& path) {
     return true;
 }
 
-bool FrmKarvela::saveCase() {
+bool CaseFileCommands::saveCase() {
     return caseFilePath_.isEmpty() ? saveCaseAs() : writeCaseFile(caseFilePath_);
 }
 
-bool FrmKarvela::saveCaseAs() {
+bool CaseFileCommands::saveCaseAs() {
     const QString path = chooseCaseFile(true);
     return !path.isEmpty() && writeCaseFile(path);
 }
 
-bool FrmKarvela::maySaveChanges() {
+bool CaseFileCommands::maySaveChanges() {
     return !caseChanged() || askSaveChanges();
 }
 
-bool FrmKarvela::mayReplaceInputs() {
+bool CaseFileCommands::mayReplaceInputs() {
     return comparableCase() == savedCase_ || askSaveChanges();
 }
 
-bool FrmKarvela::askSaveChanges() {
-    const int offset = languageOffset_;
+bool CaseFileCommands::askSaveChanges() {
+    const int offset = window_.languageOffset();
     const QString question =
         caseFilePath_.isEmpty()
             ? UiText(kStringSaveTypedInputsQuestion, offset)
             : UiText(kStringSaveChangesQuestion, offset).arg(QFileInfo(caseFilePath_).fileName());
     QMessageBox box(QMessageBox::Question, QStringLiteral("Karvela"), question,
-                    QMessageBox::NoButton, this);
+                    QMessageBox::NoButton, &window_);
     box.setObjectName(QStringLiteral("msgSaveChanges"));
     QPushButton* save = box.addButton(UiText(kStringSaveButton, offset), QMessageBox::AcceptRole);
     save->setObjectName(QStringLiteral("cmdCaseSave"));
@@ -322,25 +322,25 @@ bool FrmKarvela::askSaveChanges() {
     return box.clickedButton() == discard;
 }
 
-void FrmKarvela::rememberRecentCase(const QString& path) {
+void CaseFileCommands::rememberRecentCase(const QString& path) {
     recentCases_ = WithRecentCase(std::move(recentCases_), path.toStdString());
     StoreViewSettings(environment_.files.settingsFolder, RecentCaseSettings(recentCases_),
                       environment_.reporter);
     showRecentCases();
 }
 
-void FrmKarvela::forgetRecentCase(const QString& path) {
+void CaseFileCommands::forgetRecentCase(const QString& path) {
     recentCases_ = WithoutRecentCase(std::move(recentCases_), path.toStdString());
     StoreViewSettings(environment_.files.settingsFolder, RecentCaseSettings(recentCases_),
                       environment_.reporter);
     showRecentCases();
 }
 
-void FrmKarvela::showRecentCases() {
-    menus_.mnuFileRecent->clear();
+void CaseFileCommands::showRecentCases() {
+    recentMenu_->clear();
     if (recentCases_.empty()) {
         QAction* none =
-            menus_.mnuFileRecent->addAction(UiText(kStringNoRecentCases, languageOffset_));
+            recentMenu_->addAction(UiText(kStringNoRecentCases, window_.languageOffset()));
         none->setObjectName(QStringLiteral("mnuFileRecentNone"));
         none->setEnabled(false);
         return;
@@ -352,38 +352,12 @@ void FrmKarvela::showRecentCases() {
         // "&1 beam.karvela": the number is the access key; an "&" in a name is shown as it is.
         QString name = QFileInfo(path).fileName();
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* action =
-            menus_.mnuFileRecent->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
         action->setObjectName(QStringLiteral("mnuFileRecent%1").arg(number));
         action->setToolTip(path);
         action->setStatusTip(path);
         connect(action, &QAction::triggered, this, [this, path] { openCaseAsked(path); });
     }
-}
-
-void FrmKarvela::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFile(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-        return;
-    }
-    QWidget::dragEnterEvent(event);
-}
-
-void FrmKarvela::dropEvent(QDropEvent* event) {
-    const QString path = DroppedFile(event->mimeData());
-    if (path.isEmpty()) {
-        QWidget::dropEvent(event);
-        return;
-    }
-    event->acceptProposedAction();
-    // After the drop has ended: a question or message must not run inside the drag.
-    QTimer::singleShot(0, this, [this, path] {
-        if (IsCaseFileName(path)) {
-            openCaseAsked(path);
-        } else {
-            showMessage(UiText(kStringDropOnlyCaseFiles, languageOffset_));
-        }
-    });
 }
 
 }  // namespace karvela
