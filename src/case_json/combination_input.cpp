@@ -9,6 +9,7 @@
 #include "case_json/bad_input.h"
 #include "case_json/beam_input.h"
 #include "case_json/json_fields.h"
+#include "combinations/grouped_beam.h"
 
 namespace karvela::case_json {
 namespace {
@@ -299,6 +300,15 @@ void ReadCombinations(const json& caseObject, BeamCaseInput& input) {
             resolver.Resolve(name.empty() ? "G" : name, input.selfWeightCategories[s], where));
     }
     out.groups = resolver.Finish(out.loadGroup, out.selfWeightGroup);
+    const int units =
+        combinations::CountUnits({model, out.groups, out.loadGroup, out.selfWeightGroup});
+    if (units > combinations::kMostUnits) {
+        throw BadInput("combinations: the loads make " + std::to_string(units) +
+                       " parts that act on their own (each group as a whole, an imposed one on "
+                       "each span it loads), more than the " +
+                       std::to_string(combinations::kMostUnits) +
+                       " combined at once: use fewer groups, or fewer spans under imposed load");
+    }
     input.combinations = std::move(out);
 }
 

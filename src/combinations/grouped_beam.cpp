@@ -95,7 +95,70 @@ int Roots(const std::array<double, N>& c, double l, double* roots) {
     return beam::RootsInside(c.data(), static_cast<int>(N) - 1, 0.0, l, roots);
 }
 
+// Spans as the solver makes them: between the supports strictly inside, and the ends.
+std::vector<Interval> SpansOf(const beam::Model& model) {
+    std::vector<double> ends{0.0};
+    for (const beam::Support& support : model.supports) {
+        if (support.x > 0.0 && support.x < model.length) {
+            ends.push_back(support.x);
+        }
+    }
+    ends.push_back(model.length);
+    std::sort(ends.begin(), ends.end());
+    std::vector<Interval> spans;
+    for (std::size_t s = 0; s + 1 < ends.size(); ++s) {
+        spans.push_back({ends[s], ends[s + 1]});
+    }
+    return spans;
+}
+
+// The loads of each group, by span for a patterned group; self-weight as a uniform load. A load
+// whose group is out of range is left out (Decompose refuses it first).
+std::vector<std::vector<std::vector<beam::Load>>> GroupLoads(const GroupedModel& grouped,
+                                                             const std::vector<Interval>& spans) {
+    const beam::Model& model = grouped.model;
+    const int groupCount = static_cast<int>(grouped.groups.size());
+    std::vector<std::vector<std::vector<beam::Load>>> loads(groupCount);
+    for (int g = 0; g < groupCount; ++g) {
+        loads[g].resize(grouped.groups[g].patterned ? spans.size() : 1);
+    }
+    for (std::size_t i = 0; i < model.loads.size() && i < grouped.loadGroup.size(); ++i) {
+        const int g = grouped.loadGroup[i];
+        if (g >= 0 && g < groupCount && Acts(model.loads[i])) {
+            Distribute(model.loads[i], grouped.groups[g].patterned, spans, loads[g]);
+        }
+    }
+    for (std::size_t s = 0; s < model.segments.size(); ++s) {
+        const beam::Segment& segment = model.segments[s];
+        const int g = s < grouped.selfWeightGroup.size() ? grouped.selfWeightGroup[s] : 0;
+        if (segment.selfWeight == 0.0 || g < 0 || g >= groupCount) {
+            continue;
+        }
+        beam::Load weight;
+        weight.kind = beam::LoadKind::Distributed;
+        weight.from = segment.from;
+        weight.to = segment.to;
+        weight.q1 = weight.q2 = segment.selfWeight;
+        Distribute(weight, grouped.groups[g].patterned, spans, loads[g]);
+    }
+    return loads;
+}
+
+int UnitsOf(const std::vector<std::vector<std::vector<beam::Load>>>& loads) {
+    int count = 0;
+    for (const auto& group : loads) {
+        for (const auto& span : group) {
+            count += span.empty() ? 0 : 1;
+        }
+    }
+    return count;
+}
+
 }  // namespace
+
+int CountUnits(const GroupedModel& grouped) {
+    return UnitsOf(GroupLoads(grouped, SpansOf(grouped.model)));
+}
 
 double ValueOf(const UnitPiece& piece, Quantity quantity, double t) {
     switch (quantity) {
@@ -124,44 +187,15 @@ Basis Decompose(const GroupedModel& grouped) {
         }
     }
 
-    // Spans as the solver makes them: between the supports strictly inside, and the ends.
-    std::vector<double> ends{0.0};
     for (const beam::Support& support : model.supports) {
         basis.supportX.push_back(support.x);
-        if (support.x > 0.0 && support.x < L) {
-            ends.push_back(support.x);
-        }
     }
-    ends.push_back(L);
-    std::sort(ends.begin(), ends.end());
-    for (std::size_t s = 0; s + 1 < ends.size(); ++s) {
-        basis.spans.push_back({ends[s], ends[s + 1]});
-    }
-
-    // The loads of each group, by span for a patterned group; self-weight as a uniform load.
+    basis.spans = SpansOf(model);
+    std::vector<std::vector<std::vector<beam::Load>>> loads = GroupLoads(grouped, basis.spans);
     const std::size_t groupCount = grouped.groups.size();
-    std::vector<std::vector<std::vector<beam::Load>>> loads(groupCount);
-    for (std::size_t g = 0; g < groupCount; ++g) {
-        loads[g].resize(grouped.groups[g].patterned ? basis.spans.size() : 1);
-    }
-    for (std::size_t i = 0; i < model.loads.size(); ++i) {
-        const int g = grouped.loadGroup[i];
-        if (Acts(model.loads[i])) {
-            Distribute(model.loads[i], grouped.groups[g].patterned, basis.spans, loads[g]);
-        }
-    }
-    for (std::size_t s = 0; s < model.segments.size(); ++s) {
-        const beam::Segment& segment = model.segments[s];
-        const int g = s < grouped.selfWeightGroup.size() ? grouped.selfWeightGroup[s] : 0;
-        if (segment.selfWeight == 0.0 || g < 0 || g >= static_cast<int>(groupCount)) {
-            continue;
-        }
-        beam::Load weight;
-        weight.kind = beam::LoadKind::Distributed;
-        weight.from = segment.from;
-        weight.to = segment.to;
-        weight.q1 = weight.q2 = segment.selfWeight;
-        Distribute(weight, grouped.groups[g].patterned, basis.spans, loads[g]);
+    if (UnitsOf(loads) > kMostUnits) {
+        basis.refusal = {beam::Refusal::OutOfRange, 0.0, -1};
+        return basis;
     }
 
     beam::Model unloaded = model;

@@ -75,8 +75,17 @@ struct Basis {
     }
 };
 
-// Splits the loads into units and solves each. A beam the solver refuses gives !ok and the
-// reason; so does a group index out of range (reported as Refusal::LoadOutsideBeam at the load).
+// The most units a beam is combined with. Time and memory grow with their square (every unit's
+// sign on every stretch where one of them turns): a hundred leaves a large beam at a fraction
+// of a second, five spans of four groups make twenty.
+inline constexpr int kMostUnits = 100;
+
+// How many units the model makes, without solving: what a reader checks against kMostUnits.
+int CountUnits(const GroupedModel& grouped);
+
+// Splits the loads into units and solves each. More than kMostUnits: refused as OutOfRange. A beam
+// the solver refuses gives !ok and the reason; so does a group index out of range (reported as
+// Refusal::LoadOutsideBeam at the load).
 Basis Decompose(const GroupedModel& grouped);
 
 // The value of one quantity of a piece at t.

@@ -197,6 +197,22 @@ TEST(KarvelaCalcCombinations, BadGroupsAreRefusedNamingTheField) {
     asce["factors"] = {{"gammaQ", 1.6}};
     EXPECT_NE(RunCli({}, asce.dump()).err.find("factors: only with the EN1990 sets"),
               std::string::npos);
+    // A hundred spans under imposed load and a permanent load make 101 parts to combine: more
+    // than the envelope takes at once, refused before any is solved.
+    json many = good;
+    many["beam"]["segments"][0]["to"] = 100;
+    many["beam"]["supports"] = json::array();
+    for (int s = 0; s < 100; ++s) {
+        many["beam"]["supports"].push_back(Pinned(s));
+    }
+    many["beam"]["loads"] = {Uniform(0, 100, 1e3, "G"), Uniform(0, 100, 2e3, "Q", "A")};
+    const CliRun tooMany = RunCli({}, many.dump());
+    EXPECT_EQ(tooMany.exitCode, 2);
+    EXPECT_NE(tooMany.err.find("combinations: the loads make 101 parts that act on their own"),
+              std::string::npos)
+        << tooMany.err;
+    many["beam"]["loads"][1]["to"] = 99;  // the overhang unloaded: 100 parts, combined
+    EXPECT_EQ(RunCli({}, many.dump()).exitCode, 0);
     // ASCE 7 needs no category: its live load has no psi factors.
     json live = good;
     live["combinations"] = "ASCE7-ASD";
