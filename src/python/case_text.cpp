@@ -39,20 +39,25 @@ public:
             out_ += "null";
         } else if (PyBool_Check(object)) {
             out_ += object == Py_True ? "true" : "false";
-        } else if (PyLong_Check(object) || IsIndex(object)) {
+        } else if (PyLong_Check(object)) {
             WriteInteger(object);
-        } else if (PyFloat_Check(object) || IsNumPyFloat(value)) {
+        } else if (PyFloat_Check(object)) {
+            WriteFloat(PyFloat_AS_DOUBLE(object));  // a float of its own type: np.float64
+        } else if (PyObject_IsInstance(object, Mapping().ptr()) == 1) {
+            WriteMapping(value);
+        } else if (PySequence_Check(object) && !PyBytes_Check(object) &&
+                   !PyByteArray_Check(object)) {
+            // A NumPy array among them: it has a number's methods too, for its 0-d case.
+            WriteArray(value);
+        } else if (IsIndex(object)) {
+            WriteInteger(object);
+        } else if (IsNumPyFloat(value)) {
             const double number = PyFloat_AsDouble(object);
             if (PyErr_Occurred()) {
                 PyErr_Clear();
                 throw py::type_error(Where() + ": must be a number");
             }
             WriteFloat(number);
-        } else if (PyObject_IsInstance(object, Mapping().ptr()) == 1) {
-            WriteMapping(value);
-        } else if (PySequence_Check(object) && !PyBytes_Check(object) &&
-                   !PyByteArray_Check(object)) {
-            WriteArray(value);
         } else {
             PyErr_Clear();
             throw py::type_error(Where() +

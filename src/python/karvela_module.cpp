@@ -12,6 +12,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,18 @@ const py::object& JsonLoads() {
     return *loads;
 }
 
+// The tool's message as a ValueError. A message may quote a cut-off byte of the input that is no
+// UTF-8 (the parser's "last read"); Python shows it as U+FFFD, as a terminal would.
+[[noreturn]] void ThrowValueError(std::string_view message) {
+    const py::object text = py::reinterpret_steal<py::object>(
+        PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "replace"));
+    if (!text) {
+        throw py::error_already_set();
+    }
+    PyErr_SetObject(PyExc_ValueError, text.ptr());
+    throw py::error_already_set();
+}
+
 bool IsOk(const Answer& answer) {
     return answer.text.starts_with("{\"ok\":true");
 }
@@ -78,6 +91,11 @@ py::object Wrap(Answer&& answer) {
 }
 
 py::object Solve(py::handle value, bool lines) {
+    if (PyList_Check(value.ptr()) || PyTuple_Check(value.ptr())) {
+        throw py::type_error(
+            "case: solve() takes one case (a dict); give a list of cases to "
+            "solve_many()");
+    }
     const std::string text = CaseText(value, 0);
     Answer answer;
     try {
@@ -85,9 +103,9 @@ py::object Solve(py::handle value, bool lines) {
         answer = AnswerCase(text, 0, lines);
     } catch (const BadInput& error) {
         if (PyUnicode_Check(value.ptr())) {
-            throw py::value_error(ToolMessage(text, error));
+            ThrowValueError(ToolMessage(text, error));
         }
-        throw py::value_error(error.what());
+        ThrowValueError(error.what());
     }
     return Wrap(std::move(answer));
 }
@@ -110,7 +128,7 @@ py::list SolveMany(py::handle cases, bool lines, int jobs) {
         const py::gil_scoped_release release;
         answers = AnswerCases(texts, lines, static_cast<unsigned>(jobs));
     } catch (const BadInput& error) {
-        throw py::value_error(error.what());
+        ThrowValueError(error.what());
     }
     py::list results(answers.size());
     for (std::size_t at = 0; at < answers.size(); ++at) {
@@ -261,7 +279,7 @@ py::list Profiles(const std::string& family) {
     try {
         text = cli::ProfileListJson(family);
     } catch (const BadInput& error) {
-        throw py::value_error(error.what());
+        ThrowValueError(error.what());
     }
     py::object list = JsonLoads()(text);
     if (family.empty()) {
@@ -295,7 +313,7 @@ py::dict SectionProperties(py::handle shape, py::handle dims) {
         parsed = nlohmann::ordered_json::parse(text);
         read = case_json::ReadSection(parsed);
     } catch (const BadInput& error) {
-        throw py::value_error(error.what());
+        ThrowValueError(error.what());
     }
     if (!read.invalidMessage.empty()) {
         throw py::value_error("section: " + read.invalidMessage);
@@ -320,7 +338,7 @@ py::dict LightestProfile(py::handle value, const std::string& family) {
         cli::RunAutosize(source, family, sink);
         sink.Flush();
     } catch (const BadInput& error) {
-        throw py::value_error(error.what());
+        ThrowValueError(error.what());
     }
     return JsonLoads()(answer);
 }
