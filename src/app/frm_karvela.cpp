@@ -152,7 +152,7 @@ void FrmKarvela::load() {
     caseFiles_ = new CaseFileCommands(*this, environment_,
                                       {menus_.mnuFileNew, menus_.mnuFileOpen, menus_.mnuFileSave,
                                        menus_.mnuFileSaveAs, menus_.mnuFileRecent});
-    connectUndo();
+    undo_ = new UndoCommands(*this, menus_.mnuEditUndo, menus_.mnuEditRedo);
     connectReport();
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/load_inputs.h"
 #include "app/case_file_commands.h"
 #include "app/cross_section_panel.h"
+#include "app/undo_commands.h"
 #include "app/window_environment.h"
 #include "casefile/case_file.h"
 #include "design/design_check.h"
@@ -20,7 +21,6 @@
 #include "window_logic/case_editor.h"
 #include "window_logic/cross_section_texts.h"
 #include "window_logic/load_selection.h"
-#include "window_logic/undo_history.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -87,6 +87,7 @@ public:
 
     SupportTypePanel* supportTypePanel() const { return supportType_; }
     LoadsPanel* loadsPanel() const { return loads_; }
+    UnitSelectionPanel* unitSelectionPanel() const { return unitSelection_; }
     ResultsPanel* resultsPanel() const { return resultsPanel_; }
     CrossSectionPanel* crossSectionPanel() const { return crossSection_; }
     const CrossSectionValues& crossSectionValues() const { return cross_; }
@@ -131,9 +132,8 @@ public:
     // What a case file names the window's lists by, and the user's number format.
     CaseFileContext caseFileContext() const;
 
-    // Undo and redo (frm_karvela_undo.cpp).
-    // Forgets every step; the inputs shown become the first state.
-    void clearUndoHistory();
+    // Forgets every undo step; the inputs shown become the first state.
+    void clearUndoHistory() { undo_->clearUndoHistory(); }
 
 signals:
     // One scan has run, whatever its outcome.
@@ -240,19 +240,6 @@ private:
     void unitSystemChosen(units::UnitSystem system);
     void forceUnitChosen(units::ForceUnit force);
 
-    // Undo and redo (frm_karvela_undo.cpp).
-    void connectUndo();
-    // An input changed: its step is recorded once the change's handling is over.
-    void noteInputChange();
-    // Records the pending change, if any, as a step (or as more of the box being typed in).
-    void recordUndoStep();
-    void mnuEditUndo_Click();
-    void mnuEditRedo_Click();
-    // Shows a state of the history through the controls, in the language shown now.
-    void showUndoState(BeamCase state);
-    // The Undo and Redo captions with their steps' names, enabled only when there is a step.
-    void showUndoTexts();
-
     // Settings and language (frm_karvela_settings.cpp).
     WindowSettings currentSettings() const;
     // Selects a language entry as the user would; nothing for a position the list does not have.
@@ -357,17 +344,7 @@ private:
 
     class CaseFileCommands* caseFiles_ = nullptr;
 
-    // Undo and redo's state.
-    UndoHistory undoHistory_;
-    bool undoStepDue_ = false;        // a change waits to be recorded
-    bool restoringUndoStep_ = false;  // the controls show a state of the history
-    // The box the user's last key edited, until its change is recorded; then the box whose
-    // typing the history's last step holds, until the focus leaves it.
-    QPointer<QLineEdit> typedBox_;
-    QPointer<QLineEdit> openTypedBox_;
-    // Holds every connection and the event filter that record steps. Gone before the window's
-    // controls are torn down, so their last signals never reach a history already destroyed.
-    std::unique_ptr<QObject> undoWatch_;
+    class UndoCommands* undo_ = nullptr;
 
     // The printed report's state.
     class ReportCommands* reportCommands_ = nullptr;

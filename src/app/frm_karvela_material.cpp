@@ -68,12 +68,13 @@ void FrmKarvela::FillMatProperties() {
     const auto follow = [&before, &after, prompt](int entry) {
         return FindSameEntry(before, entry, after).value_or(prompt);
     };
-    undoHistory_.rewriteStates(
-        [&follow](BeamCase& state) { state.material.entry = follow(state.material.entry); });
+    if (undo_ != nullptr) {
+        undo_->rewriteStates(
+            [&follow](BeamCase& state) { state.material.entry = follow(state.material.entry); });
+    }
     if (caseFiles_ != nullptr) {
         caseFiles_->followMaterialEntries(follow);
     }
-    showUndoTexts();
     if (entries.isEmpty()) {
         iSelectedMaterial_ = -1;
         editor_.pickMaterial(0, std::nullopt);
