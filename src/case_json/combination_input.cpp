@@ -51,8 +51,12 @@ double Factor(const json& object, const char* key, const std::string& where, dou
 
 constexpr double kMostFactor = 10.0;  // no code factors a load by more
 
+// The names the answer gives built-in groups, imposed ones by category ("Q-B") included: an own
+// group of such a name could not be told from them.
 bool IsBuiltInName(std::string_view name) {
-    return name == "G" || name == "Q" || name == "S" || name == "W";
+    const bool imposed =
+        name.size() == 3 && name.substr(0, 2) == "Q-" && name[2] >= 'A' && name[2] <= 'H';
+    return imposed || name == "G" || name == "Q" || name == "S" || name == "W";
 }
 
 std::vector<LoadGroup> ReadOwnGroups(const json& caseObject) {

@@ -151,6 +151,8 @@ TEST(KarvelaCalcCombinations, BadGroupsAreRefusedNamingTheField) {
         {"an own group without a name", "/groups/0/name", nullptr, "groups[0].name: missing"},
         {"an own group named as a built-in one", "/groups/0/name", "W",
          "groups[0].name: \"W\" is a built-in group"},
+        {"an own group named as an imposed category", "/groups/0/name", "Q-B",
+         "groups[0].name: \"Q-B\" is a built-in group"},
         {"an own group named twice",
          "/groups/1",
          {{"name", "crane"}, {"kind", "permanent"}},
