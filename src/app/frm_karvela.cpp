@@ -1,5 +1,6 @@
 #include "app/frm_karvela.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -62,14 +63,14 @@ FrmKarvela::~FrmKarvela() = default;
 
 void FrmKarvela::buildControls() {
     const auto tooLong = [this](const QString& message) { showMessage(message); };
-    buildMenus();
+    menus_ = BuildMenus(*this);
     // The frames keep their designed places, counted from the top of the area below the bar.
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("framClient"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(menuBar_);
+    layout->setMenuBar(menus_.bar);
     layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
     // The window is as large as the bar, at its height once styled, and the area below it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -130,7 +131,13 @@ void FrmKarvela::connectControls() {
     connect(loads_, &LoadsPanel::loadToggled, this, &FrmKarvela::loadToggled);
     connectDiagrams();
     connectCheck();
-    connectMenus();
+    connect(menus_.mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.mnuEditCopyReport, &QAction::triggered, this,
+            &FrmKarvela::cmdCopyClipboard_Click);
+    connect(menus_.mnuViewElasticLine, &QAction::triggered, this, &FrmKarvela::cmdShowEline_Click);
+    connect(menus_.mnuViewDiagrams, &QAction::triggered, this, &FrmKarvela::cmdShowDiagrams_Click);
+    connect(menus_.mnuHelpContents, &QAction::triggered, this, &FrmKarvela::cmdHelp_Click);
+    connect(menus_.mnuHelpAbout, &QAction::triggered, this, &FrmKarvela::lblQuendal_Click);
 }
 
 // The window's loading: layout and colours, caption, pictures and lists, the stored inputs, the
@@ -169,9 +176,9 @@ void FrmKarvela::ArrangeMainWindow() {
     buttons_->raise();  // the button band overlaps the footer's right end
     const int width = TwipsToPixels(frames.windowWidth);
     client_->setFixedSize(width, TwipsToPixels(ClientHeight(frames)));
-    const int barHeight = menuBar_->heightForWidth(width);
+    const int barHeight = menus_.bar->heightForWidth(width);
     setFixedSize(width,
-                 client_->height() + (barHeight > 0 ? barHeight : menuBar_->sizeHint().height()));
+                 client_->height() + (barHeight > 0 ? barHeight : menus_.bar->sizeHint().height()));
 }
 
 void FrmKarvela::LoadResources() {
@@ -198,7 +205,7 @@ void FrmKarvela::showTexts() {
     resultsPanel_->showTexts(offset);
     footer_->showTexts(offset);
     buttons_->showTexts(offset);
-    showMenuTexts();
+    ShowMenuTexts(menus_, offset);
     // The bar's height follows its captions; the window is placed with it before it shows.
     layout()->activate();
     FitCaptions(this);

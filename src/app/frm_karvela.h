@@ -8,6 +8,7 @@
 #include "analysis/load_inputs.h"
 #include "app/case_file_commands.h"
 #include "app/cross_section_panel.h"
+#include "app/main_menu_bar.h"
 #include "app/undo_commands.h"
 #include "app/window_environment.h"
 #include "casefile/case_file.h"
@@ -231,11 +232,6 @@ private:
     void lblQuendal_Click();
     void openLink(std::string_view address) const;
 
-    // The menu bar (frm_karvela_menus.cpp).
-    void buildMenus();
-    void connectMenus();
-    void showMenuTexts();
-
     // Units (frm_karvela_units.cpp).
     void unitSystemChosen(units::UnitSystem system);
     void forceUnitChosen(units::ForceUnit force);
@@ -291,31 +287,7 @@ private:
     bool formLoaded_ = false;
 
     // The menu bar, and below it the frames at their places.
-    QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
-    // The menus and their commands, named as the menu editor names them.
-    struct Menus {
-        QMenu* mnuFile = nullptr;
-        QMenu* mnuFileRecent = nullptr;
-        QMenu* mnuEdit = nullptr;
-        QMenu* mnuView = nullptr;
-        QMenu* mnuHelp = nullptr;
-        QAction* mnuFileNew = nullptr;
-        QAction* mnuFileOpen = nullptr;
-        QAction* mnuFileSave = nullptr;
-        QAction* mnuFileSaveAs = nullptr;
-        QAction* mnuFileExportPdf = nullptr;
-        QAction* mnuFilePrint = nullptr;
-        QAction* mnuFilePrintPreview = nullptr;
-        QAction* mnuFileExit = nullptr;
-        QAction* mnuEditUndo = nullptr;
-        QAction* mnuEditRedo = nullptr;
-        QAction* mnuEditCopyReport = nullptr;
-        QAction* mnuViewElasticLine = nullptr;
-        QAction* mnuViewDiagrams = nullptr;
-        QAction* mnuHelpContents = nullptr;
-        QAction* mnuHelpAbout = nullptr;
-    };
     Menus menus_;
 
     SupportTypePanel* supportType_ = nullptr;
