@@ -40,7 +40,8 @@ int FloorLog2Pow10(int e) {
 }
 
 // A non-negative integer of any size, least significant 64 bits first: enough arithmetic to
-// make the table once.
+// make the tables once, at the first number written (in well under a millisecond: every run of
+// the tool pays it).
 struct Big {
     std::vector<uint64_t> limbs{1};
 
@@ -55,64 +56,60 @@ struct Big {
             limbs.push_back(static_cast<uint64_t>(carry));
         }
     }
-    int BitLength() const {
-        return static_cast<int>(64 * (limbs.size() - 1)) + (64 - __builtin_clzll(limbs.back()));
-    }
-    // The 128 bits from bit `from` on; bits below 0 read as zeros.
-    Wide BitsFrom(int from) const {
-        Wide result = 0;
-        for (int bit = 127; bit >= 0; --bit) {
-            const int at = from + bit;
-            result <<= 1;
-            if (at >= 0 && at / 64 < static_cast<int>(limbs.size())) {
-                result |= (limbs[static_cast<std::size_t>(at / 64)] >> (at % 64)) & 1u;
-            }
-        }
-        return result;
-    }
-    bool AnyBitBelow(int bit) const {
-        for (int at = 0; at < bit; ++at) {
-            if ((limbs[static_cast<std::size_t>(at / 64)] >> (at % 64)) & 1u) {
-                return true;
-            }
-        }
-        return false;
-    }
-    bool AtLeast(const Big& other) const {
-        if (limbs.size() != other.limbs.size()) {
-            return limbs.size() > other.limbs.size();
-        }
+    void DivideBy10() {
+        Wide remainder = 0;
         for (std::size_t i = limbs.size(); i-- > 0;) {
-            if (limbs[i] != other.limbs[i]) {
-                return limbs[i] > other.limbs[i];
-            }
-        }
-        return true;
-    }
-    void Twice() {
-        uint64_t carry = 0;
-        for (uint64_t& limb : limbs) {
-            const uint64_t next = limb >> 63;
-            limb = (limb << 1) | carry;
-            carry = next;
-        }
-        if (carry != 0) {
-            limbs.push_back(carry);
-        }
-    }
-    void Minus(const Big& other) {
-        uint64_t borrow = 0;
-        for (std::size_t i = 0; i < limbs.size(); ++i) {
-            const uint64_t subtrahend = i < other.limbs.size() ? other.limbs[i] : 0;
-            const Wide difference = Wide{limbs[i]} - subtrahend - borrow;
-            limbs[i] = static_cast<uint64_t>(difference);
-            borrow = (difference >> 64) != 0 ? 1 : 0;
+            const Wide current = (remainder << 64) | limbs[i];
+            limbs[i] = static_cast<uint64_t>(current / 10);
+            remainder = current % 10;
         }
         while (limbs.size() > 1 && limbs.back() == 0) {
             limbs.pop_back();
         }
     }
+    static Big PowerOf2(int exponent) {
+        Big power;
+        power.limbs.assign(static_cast<std::size_t>(exponent / 64 + 1), 0);
+        power.limbs.back() = uint64_t{1} << (exponent % 64);
+        return power;
+    }
+    int BitLength() const {
+        return static_cast<int>(64 * (limbs.size() - 1)) + (64 - __builtin_clzll(limbs.back()));
+    }
+    // The 64 bits from bit `from` on; bits below 0 read as zeros.
+    uint64_t Bits64From(int from) const {
+        if (from <= -64) {
+            return 0;
+        }
+        if (from < 0) {
+            return Bits64From(0) << -from;
+        }
+        const auto limb = [this](std::size_t index) {
+            return index < limbs.size() ? limbs[index] : uint64_t{0};
+        };
+        const auto index = static_cast<std::size_t>(from / 64);
+        const int shift = from % 64;
+        return shift == 0 ? limb(index)
+                          : (limb(index) >> shift) | (limb(index + 1) << (64 - shift));
+    }
+    // The 128 bits from bit `from` on.
+    Wide BitsFrom(int from) const { return (Wide{Bits64From(from + 64)} << 64) | Bits64From(from); }
+    bool AnyBitBelow(int bit) const {
+        for (int at = 0; at < bit; at += 64) {
+            const uint64_t word = limbs[static_cast<std::size_t>(at / 64)];
+            if ((bit - at >= 64 ? word : word & ((uint64_t{1} << (bit - at)) - 1)) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
+
+// 2^kReciprocalBits / 10^n, rounded down, is floor(2^m / 10^n) for any m up to kReciprocalBits
+// shifted down by the rest (rounding down twice is rounding down once): one division by ten per
+// n gives every table entry below one, where a long division per entry took most of a short
+// run's start. 10^326 has 1083 bits; the entries need 128 more.
+constexpr int kReciprocalBits = 1280;
 
 // g = floor(beta) + 1 for 10^-k = beta 2^r with 2^125 <= beta < 2^126, as two 63-bit halves.
 struct Power {
@@ -123,10 +120,12 @@ using PowerTable = std::array<Power, kMaxK - kMinK + 1>;
 
 PowerTable MakeTable() {
     PowerTable table{};
-    Big power;  // 10^n
+    Big power;                                        // 10^n
+    Big reciprocal = Big::PowerOf2(kReciprocalBits);  // floor(2^kReciprocalBits / 10^n)
     for (int n = 0; n <= -kMinK; ++n) {
         if (n > 0) {
             power.Times10();
+            reciprocal.DivideBy10();
         }
         const int bits = power.BitLength();
         if (-n >= kMinK && -n <= kMaxK) {
@@ -136,21 +135,8 @@ PowerTable MakeTable() {
                                                            static_cast<uint64_t>(g) & kLow63};
         }
         if (n > 0 && n <= kMaxK) {
-            // k = n > 0: beta = 2^(bits + 125) / 10^n. Long division: the remainder starts as
-            // 2^(bits - 1), below the divisor, and 126 quotient bits follow.
-            Big remainder;
-            remainder.limbs.assign(static_cast<std::size_t>((bits - 1) / 64 + 1), 0);
-            remainder.limbs.back() = uint64_t{1} << ((bits - 1) % 64);
-            Wide quotient = 0;
-            for (int step = 0; step < 126; ++step) {
-                remainder.Twice();
-                quotient <<= 1;
-                if (remainder.AtLeast(power)) {
-                    remainder.Minus(power);
-                    quotient |= 1;
-                }
-            }
-            const Wide g = quotient + 1;
+            // k = n > 0: beta = 2^(bits + 125) / 10^n, below 2^126.
+            const Wide g = reciprocal.BitsFrom(kReciprocalBits - bits - 125) + 1;
             table[static_cast<std::size_t>(n - kMinK)] = {static_cast<uint64_t>(g >> 63),
                                                           static_cast<uint64_t>(g) & kLow63};
         }
@@ -238,30 +224,19 @@ CacheTable MakeCacheTable() {
         table[static_cast<std::size_t>(k - kMinCacheK)] = {static_cast<uint64_t>(value >> 64),
                                                            static_cast<uint64_t>(value)};
     };
-    Big power;  // 10^n
+    Big power;                                        // 10^n
+    Big reciprocal = Big::PowerOf2(kReciprocalBits);  // floor(2^kReciprocalBits / 10^n)
     for (int n = 0; n <= kMaxCacheK; ++n) {
         if (n > 0) {
             power.Times10();
+            reciprocal.DivideBy10();
         }
         const int bits = power.BitLength();
         // k = n: the top 128 bits of 10^n, up by one when any bit below them is set.
         store(n, power.BitsFrom(bits - 128) + (power.AnyBitBelow(bits - 128) ? 1 : 0));
         if (n > 0 && -n >= kMinCacheK) {
-            // k = -n: 2^(127 + bits) / 10^n, by long division from the remainder 2^(bits - 1);
-            // it never divides evenly, so it is rounded up.
-            Big remainder;
-            remainder.limbs.assign(static_cast<std::size_t>((bits - 1) / 64 + 1), 0);
-            remainder.limbs.back() = uint64_t{1} << ((bits - 1) % 64);
-            Wide quotient = 0;
-            for (int step = 0; step < 128; ++step) {
-                remainder.Twice();
-                quotient <<= 1;
-                if (remainder.AtLeast(power)) {
-                    remainder.Minus(power);
-                    quotient |= 1;
-                }
-            }
-            store(-n, quotient + 1);
+            // k = -n: 2^(127 + bits) / 10^n, which never divides evenly: rounded up.
+            store(-n, reciprocal.BitsFrom(kReciprocalBits - 127 - bits) + 1);
         }
     }
     return table;
