@@ -2,6 +2,7 @@
 // start to finish (process start, JSON in, calculation, JSON out), on one thread, on two and on
 // every core, with and without the lines; and the writing of a case's line numbers alone.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <charconv>
 #include <cstdlib>
@@ -43,21 +44,36 @@ std::filesystem::path WriteBatch(int count) {
     return path;
 }
 
+// The children's processor time so far, user and system, in seconds.
+double ChildrenSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The output goes to /dev/null: what is measured is the tool, not a disk. "perCase" is the
-// whole run's time shared among its cases.
+// whole run's time shared among its cases; "cpuPerCase" the processor time the tool took for it,
+// all threads together, in seconds ("u" is a microsecond), which other work on the machine does not
+// inflate: with two threads beside one it shows what sharing the work costs, and perCase what it
+// gains on free cores.
 void RunTool(benchmark::State& run, const std::string& tool, int count,
              const std::string& options) {
     const auto input = WriteBatch(count);
     const std::string command =
         "'" + tool + "' " + options + " '" + input.string() + "' > /dev/null";
+    const double cpuBefore = ChildrenSeconds();
     for (auto _ : run) {
         if (std::system(command.c_str()) != 0) {
             run.SkipWithError("karvela-calc failed");
             break;
         }
     }
+    const double cpu = ChildrenSeconds() - cpuBefore;
     run.counters["perCase"] = benchmark::Counter(
         count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    run.counters["cpuPerCase"] =
+        benchmark::Counter(cpu / static_cast<double>(run.iterations()) / count);
     std::filesystem::remove(input);
 }
 
