@@ -35,13 +35,16 @@ CheckedCase ReadCase(std::string_view text, std::size_t index) {
     return cli::ReadCaseText(text, index, 0);
 }
 
-Answer Calculate(const CheckedCase& input, bool lines, ScanResults& workspace) {
+Answer Calculate(const CheckedCase& input, bool lines, bool keepSolution, ScanResults& workspace) {
     Answer answer;
     if (input.beam) {
         auto solution = std::make_shared<beam::Solution>(beam::Solve(input.beam->model));
         cli::AppendBeamAnswer(*input.beam, *solution, lines, answer.text);
-        answer.beam = input.beam;
-        answer.solution = std::move(solution);
+        answer.isBeam = true;
+        if (keepSolution) {
+            answer.beam = input.beam;
+            answer.solution = std::move(solution);
+        }
         return answer;
     }
     cli::RunOptions options;
@@ -52,10 +55,24 @@ Answer Calculate(const CheckedCase& input, bool lines, ScanResults& workspace) {
 
 }  // namespace
 
+const case_json::BeamCaseInput& BeamOf(const Answer& answer) {
+    if (!answer.beam) {
+        answer.beam = ReadCase(answer.caseText, 0).beam;
+    }
+    return *answer.beam;
+}
+
+const beam::Solution& SolutionOf(const Answer& answer) {
+    if (!answer.solution) {
+        answer.solution = std::make_shared<beam::Solution>(beam::Solve(BeamOf(answer).model));
+    }
+    return *answer.solution;
+}
+
 Answer AnswerCase(std::string_view text, std::size_t index, bool lines) {
     // One per calling thread, as each of the tool's threads keeps its own.
     thread_local ScanResults workspace;
-    return Calculate(ReadCase(text, index), lines, workspace);
+    return Calculate(ReadCase(text, index), lines, true, workspace);
 }
 
 std::string ToolMessage(std::string_view text, const case_json::BadInput& fault) {
@@ -72,7 +89,7 @@ std::string ToolMessage(std::string_view text, const case_json::BadInput& fault)
     return fault.what();
 }
 
-std::vector<Answer> AnswerCases(const std::vector<std::string>& texts, bool lines, unsigned jobs) {
+std::vector<Answer> AnswerCases(std::vector<std::string> texts, bool lines, unsigned jobs) {
     std::vector<Answer> answers(texts.size());
     std::vector<std::exception_ptr> failures(texts.size());
     std::atomic<std::size_t> next{0};
@@ -89,7 +106,10 @@ std::vector<Answer> AnswerCases(const std::vector<std::string>& texts, bool line
             const std::size_t last = std::min(texts.size(), first + kChunk);
             for (std::size_t at = first; at < last; ++at) {
                 try {
-                    answers[at] = Calculate(ReadCase(texts[at], at), lines, workspace);
+                    answers[at] = Calculate(ReadCase(texts[at], at), lines, false, workspace);
+                    if (answers[at].isBeam) {
+                        answers[at].caseText = std::move(texts[at]);
+                    }
                 } catch (...) {
                     failures[at] = std::current_exception();
                     failed = true;
@@ -115,7 +135,7 @@ std::vector<Answer> AnswerCases(const std::vector<std::string>& texts, bool line
                 std::rethrow_exception(failures[at]);
             }
             if (answers[at].text.empty()) {
-                ReadCase(texts[at], at);
+                ReadCase(texts[at], at);  // never taken: read here for its fault, if any
             }
         }
     }

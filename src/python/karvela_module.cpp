@@ -84,7 +84,7 @@ std::string CaseText(py::handle value, std::size_t index) {
 }
 
 py::object Wrap(Answer&& answer) {
-    if (answer.beam) {
+    if (answer.isBeam) {
         return py::cast(std::make_shared<BeamAnswer>(std::move(answer)));
     }
     return py::cast(std::make_shared<Answer>(std::move(answer)));
@@ -126,7 +126,7 @@ py::list SolveMany(py::handle cases, bool lines, int jobs) {
     std::vector<Answer> answers;
     try {
         const py::gil_scoped_release release;
-        answers = AnswerCases(texts, lines, static_cast<unsigned>(jobs));
+        answers = AnswerCases(std::move(texts), lines, static_cast<unsigned>(jobs));
     } catch (const BadInput& error) {
         ThrowValueError(error.what());
     }
@@ -144,7 +144,7 @@ std::string NumberWord(double value) {
 }
 
 const BeamAnswer& Solved(const BeamAnswer& answer) {
-    if (!answer.solution || !answer.solution->ok) {
+    if (!answer.isBeam || !SolutionOf(answer).ok) {
         throw py::value_error(ToDict(answer)["message"].cast<std::string>());
     }
     return answer;
@@ -203,7 +203,7 @@ bool IsScalar(py::handle x) {
 // The quantities at x: a float for a number, an array of x's shape for an array or a list.
 py::dict Evaluate(const BeamAnswer& answer, py::handle x, const std::string& side,
                   const std::vector<Quantity>& quantities) {
-    const beam::Solution& solution = *Solved(answer).solution;
+    const beam::Solution& solution = SolutionOf(Solved(answer));
     const bool left = LeftSide(side);
     const bool scalar = IsScalar(x);
     const auto positions =
@@ -257,10 +257,13 @@ py::dict Lines(const BeamAnswer& answer, int points) {
         throw py::value_error("points: needs a whole number from 2 to 10000000, got " +
                               std::to_string(points));
     }
+    // Made while the GIL is held: two threads may ask one result at once.
+    const beam::Solution& solution = SolutionOf(solved);
+    const beam::Model& model = BeamOf(solved).model;
     cli::BeamLines lines;
     {
         const py::gil_scoped_release release;
-        lines = cli::LinesOf(solved.beam->model, *solved.solution, points);
+        lines = cli::LinesOf(model, solution, points);
     }
     const auto array = [](std::vector<double>& values) {
         return py::array_t<double>(static_cast<py::ssize_t>(values.size()), values.data());
@@ -414,12 +417,12 @@ moment, a hinge the slope); at the ends, the values inside the beam. A position 
 (a float comes back) or an array or list of numbers (an array of its shape comes back), in m
 from the left end, 0 <= x <= length. A refused beam raises ValueError with its message.)")
         .def_property_readonly(
-            "length", [](const BeamAnswer& answer) { return answer.solution->length; },
+            "length", [](const BeamAnswer& answer) { return BeamOf(answer).model.length; },
             "The beam's length, m.")
         .def_property_readonly(
             "breakpoints",
             [](const BeamAnswer& answer) {
-                const std::vector<double>& points = answer.solution->breakpoints;
+                const std::vector<double>& points = SolutionOf(answer).breakpoints;
                 return py::array_t<double>(static_cast<py::ssize_t>(points.size()), points.data());
             },
             "Where the solution's polynomials change (ends, supports, hinges, loads), m.")
