@@ -124,6 +124,7 @@ public:
         bool first = true;
         for (const auto& [quantity, name] :
              {std::pair{combinations::kMoment, "moment"}, std::pair{combinations::kShear, "shear"},
+              std::pair{combinations::kStress, "stress"},
               std::pair{combinations::kDeflection, "deflection"}}) {
             const bool wanted = quantity == combinations::kDeflection ? deflection : strength;
             if (wanted && e.extremes[quantity].found) {

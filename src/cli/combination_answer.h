@@ -8,9 +8,10 @@ namespace karvela::cli {
 
 // Appends to a general beam's answer, after its own fields, what its load combinations give:
 //   ,"combinations": [{"name", "kind", "factors": [{"group", "unfavourable", "favourable"}],
-//                      "extremes": {"moment", "shear"} (strength) or {"deflection"} (service),
+//                      "extremes": {"moment", "shear"[, "stress"]} (strength) or
+//                                  {"deflection"} (service),
 //                      "reactions": [{"x", "force": {"max", "min"}, "moment": {...}}]}, ...]
-//   ,"envelope": {"ULS": {"moment", "shear", "reactions"},
+//   ,"envelope": {"ULS": {"moment", "shear"[, "stress"], "reactions"},
 //                 "SLS": {"combination": kind, "deflection", "reactions"}}
 // Each extreme: {"value", "x", "side", "pattern"} with, in the envelope, the "combination" that
 // governs; the pattern lists the groups that act with their factor and, for a group placed span

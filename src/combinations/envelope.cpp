@@ -65,16 +65,31 @@ const std::array<double, 3>& Coefficients<3>(const UnitPiece& piece) {
     return piece.V;
 }
 
+// The quantity whose polynomials, stretches and signs a quantity takes: stress the moment's.
+Quantity Source(Quantity quantity) {
+    return quantity == kStress ? kMoment : quantity;
+}
+
+// What the source is divided by over an interval: Zx for stress; 0 where it is not reported.
+double Divisor(const Basis& basis, Quantity quantity, int interval) {
+    return quantity == kStress ? basis.sectionModulus[interval] : 1.0;
+}
+
 // The envelope's value at t of an interval, with each unit placed for the value found there.
 double PointValue(const Basis& basis, const UnitFactors& f, int interval, double t,
                   Quantity quantity, bool up) {
-    const int units = static_cast<int>(basis.units.size());
-    double sum = ValueOf(basis.Piece(interval, units), quantity, t);
-    for (int u = 0; u < units; ++u) {
-        const double v = ValueOf(basis.Piece(interval, u), quantity, t);
-        sum += Adverse(f, u, SignOf(v, basis.scale[quantity]), up) * v;
+    const double divisor = Divisor(basis, quantity, interval);
+    if (!(divisor > 0.0)) {
+        return 0.0;
     }
-    return sum;
+    const Quantity source = Source(quantity);
+    const int units = static_cast<int>(basis.units.size());
+    double sum = ValueOf(basis.Piece(interval, units), source, t);
+    for (int u = 0; u < units; ++u) {
+        const double v = ValueOf(basis.Piece(interval, u), source, t);
+        sum += Adverse(f, u, SignOf(v, basis.scale[source]), up) * v;
+    }
+    return sum / divisor;
 }
 
 struct Candidate {
@@ -103,14 +118,18 @@ void Offer(Candidate& best, const Candidate& c, bool up) {
 template <std::size_t N>
 Candidate Search(const Basis& basis, const UnitFactors& f, Quantity quantity, bool up) {
     const int units = static_cast<int>(basis.units.size());
-    const std::vector<Stretch>& stretches = basis.stretches[quantity];
-    const std::vector<signed char>& signs = basis.signs[quantity];
+    const std::vector<Stretch>& stretches = basis.stretches[Source(quantity)];
+    const std::vector<signed char>& signs = basis.signs[Source(quantity)];
     std::vector<double> chosen(units);
     Candidate best;
     for (std::size_t s = 0; s < stretches.size(); ++s) {
         const Stretch& stretch = stretches[s];
         const Interval& interval = basis.intervals[stretch.interval];
         const double l = interval.to - interval.from;
+        const double divisor = Divisor(basis, quantity, stretch.interval);
+        if (!(divisor > 0.0)) {
+            continue;
+        }
         std::array<double, N> p = Coefficients<N>(basis.Piece(stretch.interval, units));
         for (int u = 0; u < units; ++u) {
             const double factor = Adverse(f, u, signs[s * units + u], up);
@@ -119,6 +138,11 @@ Candidate Search(const Basis& basis, const UnitFactors& f, Quantity quantity, bo
                 for (std::size_t j = 0; j < N; ++j) {
                     p[j] += factor * c[j];
                 }
+            }
+        }
+        if (divisor != 1.0) {
+            for (double& c : p) {
+                c /= divisor;
             }
         }
         const auto value = [&p](double t) {
@@ -176,7 +200,8 @@ GoverningExtreme Settle(const Basis& basis, const UnitFactors& f, const Candidat
     e.placement.resize(units);
     for (int u = 0; u < units; ++u) {
         e.placement[u] =
-            c.stretch < 0 ? 0.0 : Adverse(f, u, basis.signs[quantity][c.stretch * units + u], up);
+            c.stretch < 0 ? 0.0
+                          : Adverse(f, u, basis.signs[Source(quantity)][c.stretch * units + u], up);
     }
     return e;
 }
@@ -226,6 +251,7 @@ CombinationEnvelope EnvelopeOf(const Basis& basis, const std::vector<Combination
                     pair[up ? 0 : 1] = Search<6>(basis, f, quantity, up);
                     break;
                 case kMoment:
+                case kStress:
                     pair[up ? 0 : 1] = Search<4>(basis, f, quantity, up);
                     break;
                 case kShear:
@@ -298,7 +324,7 @@ CaseEnvelopes EnvelopesOf(const Basis& basis, const std::vector<Combination>& co
         const bool strength = ForStrength(kind);
         const bool deflection = !strength || kind == CombinationKind::Allowable;
         out.combinations.push_back(
-            EnvelopeOf(basis, combinations, c, {deflection, strength, strength}));
+            EnvelopeOf(basis, combinations, c, {deflection, strength, strength, strength}));
         if (strength) {
             Fold(out.strength, out.combinations.back());
         }

@@ -55,8 +55,9 @@ CombinationEnvelope EnvelopeOf(const Basis& basis, const std::vector<Combination
 // minimum; of values equal to rounding the one already held.
 void Fold(CombinationEnvelope& into, const CombinationEnvelope& from);
 
-// Every combination of a case: strength kinds give moment and shear, the others deflection (ASCE 7
-// allowable stress gives all three, as it serves both checks); every kind gives reactions.
+// Every combination of a case: strength kinds give moment, shear and stress (where a segment
+// gives Zx), the others deflection (ASCE 7 allowable stress gives them all, as it serves both
+// checks); every kind gives reactions.
 struct CaseEnvelopes {
     std::vector<CombinationEnvelope> combinations;
     CombinationEnvelope strength;    // over the combinations for strength

@@ -165,6 +165,7 @@ double ValueOf(const UnitPiece& piece, Quantity quantity, double t) {
         case kDeflection:
             return Horner(piece.w, t);
         case kMoment:
+        case kStress:
             return Horner(piece.M, t);
         case kShear:
         case kQuantities:
@@ -245,6 +246,7 @@ Basis Decompose(const GroupedModel& grouped) {
     }
     const int columns = basis.Columns();
     basis.pieces.resize(basis.intervals.size() * columns);
+    basis.sectionModulus.assign(basis.intervals.size(), 0.0);
     for (int u = 0; u < columns; ++u) {
         const std::vector<beam::Piece>& own = solutions[u].pieces;
         std::size_t k = 0;
@@ -256,6 +258,7 @@ Basis Decompose(const GroupedModel& grouped) {
             }
             const beam::Piece& piece = own[k];
             const double d = interval.from - piece.from;
+            basis.sectionModulus[i] = piece.Zx;
             UnitPiece& out = basis.pieces[i * columns + u];
             out.w = Shifted(piece.w, 5, d);
             out.M = Shifted(piece.M, 3, d);
@@ -269,6 +272,9 @@ Basis Decompose(const GroupedModel& grouped) {
     const int units = static_cast<int>(basis.units.size());
     for (int q = 0; q < kQuantities; ++q) {
         const Quantity quantity = static_cast<Quantity>(q);
+        if (quantity == kStress) {
+            continue;  // the moment's
+        }
         double scale = 0.0;
         for (std::size_t i = 0; i < basis.intervals.size(); ++i) {
             const double l = basis.intervals[i].to - basis.intervals[i].from;

@@ -27,7 +27,9 @@ struct Unit {
     int span = -1;
 };
 
-enum Quantity { kDeflection, kMoment, kShear, kQuantities };
+// kStress is M / Zx (Pa, tension at the bottom positive) where the segment gives Zx: it takes the
+// moment's polynomials, stretches and signs, divided by the interval's section modulus.
+enum Quantity { kDeflection, kMoment, kShear, kStress, kQuantities };
 
 // One unit's deflection (m), moment (N.m) and shear (N) over one interval of the common grid:
 // polynomials in t = x - from, coefficients from t^0 up.
@@ -61,6 +63,7 @@ struct Basis {
     std::vector<double> supportX;  // m, in the model's order of the supports
     std::vector<Unit> units;
     std::vector<Interval> intervals;        // the union of every unit's breakpoints
+    std::vector<double> sectionModulus;     // m^3 per interval; 0 where no stress is reported
     std::vector<UnitPiece> pieces;          // [interval * (units + 1) + unit]
     std::vector<beam::Reaction> reactions;  // [unit * supports + support], settlements last
     std::array<std::vector<Stretch>, kQuantities> stretches;
@@ -88,7 +91,7 @@ int CountUnits(const GroupedModel& grouped);
 // Refusal::LoadOutsideBeam at the load).
 Basis Decompose(const GroupedModel& grouped);
 
-// The value of one quantity of a piece at t.
+// The value of one quantity of a piece at t; for kStress the moment (the caller divides).
 double ValueOf(const UnitPiece& piece, Quantity quantity, double t);
 
 }  // namespace karvela::combinations

@@ -47,7 +47,7 @@ int IndexOf(const std::vector<Combination>& all, const std::string& name) {
     return static_cast<int>(&Named(all, name) - all.data());
 }
 
-constexpr std::array<bool, kQuantities> kAll{true, true, true};
+constexpr std::array<bool, kQuantities> kAll{true, true, true, true};
 
 // A simple beam of 6 m with g = 10 kN/m (G) and q = 5 kN/m (Q, category B, psi0 = 0.7); EN 1990
 // Table A1.2(B) with the recommended factors. Mid-span moment w L^2 / 8 with L^2 / 8 = 4.5 m^2:
@@ -192,7 +192,7 @@ std::vector<Fixture> Fixtures() {
         // Two spans of different stiffness, a clamp, a spring and a couple; two imposed groups.
         Fixture f{"stepped, clamped and on a spring", {}, {}, {}};
         f.model.length = 9.0;
-        f.model.segments = {Uniform(0, 4, kEI), Uniform(4, 9, 0.4 * kEI)};
+        f.model.segments = {Uniform(0, 4, kEI, 4e-4), Uniform(4, 9, 0.4 * kEI, 2.5e-4)};
         f.model.supports = {Clamp(0), Spring(4, 2e7), Pin(9)};
         f.groups = {PermanentGroup(), *ImposedGroup('B'), *ImposedGroup('E'), WindGroup()};
         f.loads = {{Force(2, 8e3), 0},    {Spread(4, 9, 2e3, 2e3), 0},  {Spread(0, 4, 5e3, 1e3), 1},
@@ -280,10 +280,14 @@ TEST(Envelope, EqualsTheWorstOfEveryPlacement) {
                     }
                     const beam::Solution s = beam::Solve(model);
                     ASSERT_TRUE(s.ok);
+                    // Stress M / Zx where the segments give Zx; without, none is found (0).
+                    const bool stress = s.extremes.hasStress;
                     const std::array<double, kQuantities> max{
-                        s.extremes.w.max.value, s.extremes.M.max.value, s.extremes.V.max.value};
+                        s.extremes.w.max.value, s.extremes.M.max.value, s.extremes.V.max.value,
+                        stress ? s.extremes.stress.max.value : 0.0};
                     const std::array<double, kQuantities> min{
-                        s.extremes.w.min.value, s.extremes.M.min.value, s.extremes.V.min.value};
+                        s.extremes.w.min.value, s.extremes.M.min.value, s.extremes.V.min.value,
+                        stress ? s.extremes.stress.min.value : 0.0};
                     for (int q = 0; q < kQuantities; ++q) {
                         most[q] = first ? max[q] : std::max(most[q], max[q]);
                         least[q] = first ? min[q] : std::min(least[q], min[q]);
@@ -296,8 +300,10 @@ TEST(Envelope, EqualsTheWorstOfEveryPlacement) {
                         if (probes[p] > model.length) {
                             continue;
                         }
-                        const beam::Values v = beam::ValuesAt(s, probes[p]).right;
-                        const std::array<double, kQuantities> value{v.w, v.M, v.V};
+                        const beam::PointValues at = beam::ValuesAt(s, probes[p]);
+                        const beam::Values& v = at.right;
+                        const std::array<double, kQuantities> value{
+                            v.w, v.M, v.V, at.hasStress ? at.stressRight : 0.0};
                         for (int q = 0; q < kQuantities; ++q) {
                             probeMost[p][q] =
                                 first ? value[q] : std::max(probeMost[p][q], value[q]);
@@ -349,6 +355,11 @@ TEST(Envelope, NamedPlacementReproducesTheExtreme) {
         for (int c = 0; c < static_cast<int>(all.size()); ++c) {
             const CombinationEnvelope e = EnvelopeOf(basis, all, c, kAll);
             for (int q = 0; q < kQuantities; ++q) {
+                // Stress only where the segments give Zx.
+                EXPECT_EQ(e.extremes[q].found, q != kStress || basis.sectionModulus[0] > 0.0);
+                if (!e.extremes[q].found) {
+                    continue;
+                }
                 for (const GoverningExtreme* g : {&e.extremes[q].max, &e.extremes[q].min}) {
                     beam::Model model = grouped.model;
                     model.loads.clear();
@@ -365,7 +376,12 @@ TEST(Envelope, NamedPlacementReproducesTheExtreme) {
                     ASSERT_TRUE(s.ok);
                     const beam::PointValues v = beam::ValuesAt(s, g->x);
                     const beam::Values& side = g->side == beam::Side::Left ? v.left : v.right;
-                    const double value = q == kDeflection ? side.w : q == kMoment ? side.M : side.V;
+                    const double stress =
+                        g->side == beam::Side::Left ? v.stressLeft : v.stressRight;
+                    const double value = q == kDeflection ? side.w
+                                         : q == kMoment   ? side.M
+                                         : q == kShear    ? side.V
+                                                          : stress;
                     const double scale = std::max(std::fabs(e.extremes[q].max.value),
                                                   std::fabs(e.extremes[q].min.value));
                     EXPECT_NEAR(value, g->value, 1e-9 * scale) << all[c].name << " " << q;
