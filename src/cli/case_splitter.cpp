@@ -1,6 +1,8 @@
 #include "cli/case_splitter.h"
 
+#include <array>
 #include <cstring>
+#include <string_view>
 
 #include "case_json/bad_input.h"
 
@@ -15,11 +17,25 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
 // splitter never holds more than a few blocks.
 constexpr std::size_t kMaxCaseBytes = std::size_t{16} << 20;
 
+// The bytes that change nothing for ObjectEnd: inside a text all but its quote and a backslash,
+// between the texts all but a quote and the brackets.
+constexpr std::array<bool, 256> MakeByteClass(std::string_view stops) {
+    std::array<bool, 256> skipped{};
+    skipped.fill(true);
+    for (const char stop : stops) {
+        skipped[static_cast<unsigned char>(stop)] = false;
+    }
+    return skipped;
+}
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 }  // namespace
+
+const CaseSplitter::ByteClass CaseSplitter::kTextBytes = MakeByteClass("\"\\");
+const CaseSplitter::ByteClass CaseSplitter::kBetweenBytes = MakeByteClass("\"{}[]");
 
 CaseSplitter::CaseSplitter(ByteSource& source, std::size_t maxBytes)
     : source_(source), maxBytes_(maxBytes) {
@@ -81,7 +97,7 @@ std::size_t CaseSplitter::ObjectEnd() {
     std::size_t depth = 0;
     bool inText = false;
     bool escaped = false;
-    for (std::size_t i = at_;; ++i) {
+    for (std::size_t i = at_;;) {
         if (i == end_) {
             const std::size_t scanned = i - at_;
             if (scanned > kMaxCaseBytes || !Have(scanned + 1)) {
@@ -89,35 +105,48 @@ std::size_t CaseSplitter::ObjectEnd() {
             }
             i = at_ + scanned;
         }
-        const char c = buffer_[i];
-        if (inText) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
+        const char c = buffer_[i++];
+        if (escaped) {
+            escaped = false;
+        } else if (inText) {
+            if (c == '\\') {
                 escaped = true;
             } else if (c == '"') {
                 inText = false;
+            } else {
+                i = SkipWhile(i, kTextBytes);
             }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                inText = true;
-                break;
-            case '{':
-            case '[':
-                ++depth;
-                break;
-            case '}':
-            case ']':
-                if (--depth == 0) {
-                    return i + 1;
-                }
-                break;
-            default:
-                break;
+        } else {
+            switch (c) {
+                case '"':
+                    inText = true;
+                    break;
+                case '{':
+                case '[':
+                    ++depth;
+                    break;
+                case '}':
+                case ']':
+                    if (--depth == 0) {
+                        return i;
+                    }
+                    break;
+                default:
+                    i = SkipWhile(i, kBetweenBytes);
+                    break;
+            }
         }
     }
+}
+
+std::size_t CaseSplitter::SkipWhile(std::size_t i, const ByteClass& skipped) const {
+    // This scan is the one part of a batch done on one thread only: a byte at a time through a
+    // table, with one branch, runs of names, numbers and texts go by in a fraction of the time.
+    const char* const data = buffer_.data();
+    while (i < end_ && skipped[static_cast<unsigned char>(data[i])]) {
+        ++i;
+    }
+    return i;
 }
 
 std::optional<std::string_view> CaseSplitter::Next() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -38,6 +39,12 @@ private:
     int SkipBlanks();
     // Finds the end of the object that starts at at_; the index just past its '}'.
     std::size_t ObjectEnd();
+    // Bytes ObjectEnd passes over unread, indexed by the byte.
+    using ByteClass = std::array<bool, 256>;
+    static const ByteClass kTextBytes;
+    static const ByteClass kBetweenBytes;
+    // The first index from `i` on, within the bytes read, whose byte is not `skipped`.
+    std::size_t SkipWhile(std::size_t i, const ByteClass& skipped) const;
 
     ByteSource& source_;
     std::size_t maxBytes_;
