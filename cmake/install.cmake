@@ -75,7 +75,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 straight beam with their positions, for four support types, up to three\n\
 loads, 22 cross-section shapes, eleven steel profile tables and an editable\n\
 material list, in SI or Imperial units and in English or Dutch.\n\
-karvela-calc runs the same calculation on JSON cases for scripts.")
+karvela-calc runs the same calculation on JSON cases for scripts, and the\n\
+Python module karvela offers it to Python programs.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -87,4 +88,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://karvela.example)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window is laid out for Tahoma's widths; the help and links open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, xdg-utils")
+# The Python module is built for one version of the interpreter; the program needs none of it.
+get_property(karvela_python_versions GLOBAL PROPERTY KARVELA_PYTHON_VERSIONS)
+if(karvela_python_versions)
+    list(GET karvela_python_versions 0 karvela_python_version)
+    list(GET karvela_python_versions 1 karvela_python_next)
+    set(CPACK_DEBIAN_PACKAGE_SUGGESTS
+        "python3 (>= ${karvela_python_version}~), python3 (<< ${karvela_python_next}), python3-numpy")
+endif()
 include(CPack)
