@@ -91,8 +91,10 @@ def main():
 
     examples = []  # (name, text) in reading order
     for folder in ("examples", "doc/examples"):
+        # The cases; the Python module's example scripts live beside them.
         for path in sorted((source / folder).iterdir()):
-            examples.append((str(path.relative_to(source)), path.read_text()))
+            if path.suffix in (".json", ".karvela"):
+                examples.append((str(path.relative_to(source)), path.read_text()))
     for path in sorted((source / "fuzz/corpus/beam_input").iterdir()):
         examples.append((str(path.relative_to(source)), '{"beam": ' + path.read_text() + "}"))
     for index, block in enumerate(readme_blocks((source / "README.md").read_text())):
