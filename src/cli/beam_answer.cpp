@@ -280,7 +280,7 @@ void AppendBeamAnswer(const BeamCaseInput& input, const beam::Solution& solution
         AppendLines(text, model, solution);
     }
     // Load combinations after every field of the characteristic answer, which they leave as it is.
-    const bool combined = AppendCombinationAnswer(input, out);
+    const bool combined = AppendCombinationAnswer(input, lines, out);
     text.Raw("}");
     if (!text.Finite() || !combined) {
         out.resize(start);

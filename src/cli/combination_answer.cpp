@@ -1,11 +1,13 @@
 #include "cli/combination_answer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "case_json/json_text.h"
+#include "cli/beam_answer.h"
 #include "combinations/envelope.h"
 
 namespace karvela::cli {
@@ -135,6 +137,25 @@ public:
         }
     }
 
+    void Numbers(const std::vector<double>& values) {
+        Raw("[");
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            Raw(i == 0 ? "" : ",");
+            Number(values[i]);
+        }
+        Raw("]");
+    }
+
+    void Line(std::string_view name, const combinations::EnvelopeLines& lines,
+              combinations::Quantity quantity) {
+        Name(name);
+        Raw("{\"max\":");
+        Numbers(lines.max[quantity]);
+        Raw(",\"min\":");
+        Numbers(lines.min[quantity]);
+        Raw("}");
+    }
+
 private:
     std::string& out_;
     const Basis& basis_;
@@ -144,7 +165,7 @@ private:
 
 }  // namespace
 
-bool AppendCombinationAnswer(const case_json::BeamCaseInput& input, std::string& out) {
+bool AppendCombinationAnswer(const case_json::BeamCaseInput& input, bool lines, std::string& out) {
     if (!input.combinations) {
         return true;
     }
@@ -195,7 +216,32 @@ bool AppendCombinationAnswer(const case_json::BeamCaseInput& input, std::string&
     w.Extremes(envelopes.deflection, true, false, true);
     w.Raw(",");
     w.Reactions(envelopes.deflection, true);
-    w.Raw("}}");
+    w.Raw("}");
+    if (lines) {
+        std::vector<bool> strength, deflection;
+        for (const combinations::Combination& combination : all) {
+            strength.push_back(combinations::ForStrength(combination.kind));
+            deflection.push_back(combination.kind == asked.deflectionKind);
+        }
+        w.Raw(",\"lines\":{\"x\":");
+        const combinations::EnvelopeLines uls =
+            combinations::LinesOf(basis, all, strength, kBeamLineGridPoints);
+        w.Numbers(uls.x);
+        w.Raw(",\"ULS\":{");
+        w.Line("moment", uls, combinations::kMoment);
+        w.Raw(",");
+        w.Line("shear", uls, combinations::kShear);
+        const auto& Zx = basis.sectionModulus;
+        if (std::all_of(Zx.begin(), Zx.end(), [](double z) { return z > 0.0; })) {
+            w.Raw(",");
+            w.Line("stress", uls, combinations::kStress);
+        }
+        w.Raw("},\"SLS\":{");
+        w.Line("deflection", combinations::LinesOf(basis, all, deflection, kBeamLineGridPoints),
+               combinations::kDeflection);
+        w.Raw("}}");
+    }
+    w.Raw("}");
     if (!w.Finite()) {
         out.resize(start);
         return false;

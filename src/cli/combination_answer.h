@@ -17,6 +17,9 @@ namespace karvela::cli {
 // governs; the pattern lists the groups that act with their factor and, for a group placed span
 // by span, the "spans" it loads (indices into the answer's "spans"). Returns false, having
 // appended nothing, when the beam cannot be decomposed or a number is not finite.
-bool AppendCombinationAnswer(const case_json::BeamCaseInput& input, std::string& out);
+// With `lines`, the envelope adds "lines": {"x", "ULS": {"moment", "shear"[, "stress"]},
+// "SLS": {"deflection"}}, each {"max": [...], "min": [...]} at x: every breakpoint (an inner one
+// twice, its left limit first) and 2001 even points.
+bool AppendCombinationAnswer(const case_json::BeamCaseInput& input, bool lines, std::string& out);
 
 }  // namespace karvela::cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "beam/polynomial_roots.h"
 
@@ -335,22 +336,83 @@ CaseEnvelopes EnvelopesOf(const Basis& basis, const std::vector<Combination>& co
     return out;
 }
 
-PointEnvelope EnvelopeAt(const Basis& basis, const Combination& combination, double x) {
+namespace {
+
+// The interval holding x and x's place in it: from the right, or from the left at an inner end.
+std::pair<int, double> Locate(const Basis& basis, double x, bool fromLeft) {
+    const auto it = std::upper_bound(basis.intervals.begin(), basis.intervals.end(), x,
+                                     [](double at, const Interval& i) { return at < i.from; });
+    int i = std::max(0, static_cast<int>(it - basis.intervals.begin()) - 1);
+    if (fromLeft && i > 0 && x == basis.intervals[i].from) {
+        --i;
+    }
+    const double l = basis.intervals[i].to - basis.intervals[i].from;
+    return {i, std::clamp(x - basis.intervals[i].from, 0.0, l)};
+}
+
+}  // namespace
+
+PointEnvelope EnvelopeAt(const Basis& basis, const Combination& combination, double x,
+                         bool fromLeft) {
     PointEnvelope out;
     if (!basis.ok || basis.intervals.empty()) {
         return out;
     }
-    const auto it = std::upper_bound(basis.intervals.begin(), basis.intervals.end(), x,
-                                     [](double at, const Interval& i) { return at < i.from; });
-    const int i = std::max(0, static_cast<int>(it - basis.intervals.begin()) - 1);
-    const double t = std::clamp(x - basis.intervals[i].from, 0.0,
-                                basis.intervals[i].to - basis.intervals[i].from);
+    const auto [i, t] = Locate(basis, x, fromLeft);
     const UnitFactors f = FactorsOf(basis, combination);
     for (int q = 0; q < kQuantities; ++q) {
         out.max[q] = PointValue(basis, f, i, t, static_cast<Quantity>(q), true);
         out.min[q] = PointValue(basis, f, i, t, static_cast<Quantity>(q), false);
     }
     return out;
+}
+
+EnvelopeLines LinesOf(const Basis& basis, const std::vector<Combination>& combinations,
+                      const std::vector<bool>& take, int gridCount) {
+    EnvelopeLines lines;
+    if (!basis.ok || basis.intervals.empty()) {
+        return lines;
+    }
+    std::vector<UnitFactors> factors;
+    for (std::size_t c = 0; c < combinations.size() && c < take.size(); ++c) {
+        if (take[c]) {
+            factors.push_back(FactorsOf(basis, combinations[c]));
+        }
+    }
+    // Each position with whether it is the left limit at an inner interval end.
+    std::vector<std::pair<double, bool>> points;
+    for (std::size_t i = 0; i < basis.intervals.size(); ++i) {
+        if (i > 0) {
+            points.push_back({basis.intervals[i].from, true});
+        }
+        points.push_back({basis.intervals[i].from, false});
+    }
+    points.push_back({basis.length, false});
+    for (int g = 0; g + 1 < gridCount; ++g) {
+        points.push_back({basis.length * g / (gridCount - 1), false});
+    }
+    // Left limits before right ones at one x; a grid point on an end adds nothing.
+    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    for (const auto& [x, fromLeft] : points) {
+        const auto [i, t] = Locate(basis, x, fromLeft);
+        lines.x.push_back(x);
+        for (int q = 0; q < kQuantities; ++q) {
+            const Quantity quantity = static_cast<Quantity>(q);
+            double most = 0.0, least = 0.0;
+            for (std::size_t c = 0; c < factors.size(); ++c) {
+                const double high = PointValue(basis, factors[c], i, t, quantity, true);
+                const double low = PointValue(basis, factors[c], i, t, quantity, false);
+                most = c == 0 ? high : std::max(most, high);
+                least = c == 0 ? low : std::min(least, low);
+            }
+            lines.max[q].push_back(most);
+            lines.min[q].push_back(least);
+        }
+    }
+    return lines;
 }
 
 }  // namespace karvela::combinations

@@ -72,6 +72,19 @@ struct PointEnvelope {
     std::array<double, kQuantities> max{};
     std::array<double, kQuantities> min{};
 };
-PointEnvelope EnvelopeAt(const Basis& basis, const Combination& combination, double x);
+// With fromLeft: just left of x (at x = 0, from the right).
+PointEnvelope EnvelopeAt(const Basis& basis, const Combination& combination, double x,
+                         bool fromLeft = false);
+
+// The envelope as lines for a plot, over the combinations `take` selects: each interval's
+// ends (an inner one twice, its left limit first, so a jump stands upright) and an even grid of
+// gridCount points from 0 to the length.
+struct EnvelopeLines {
+    std::vector<double> x;  // m
+    std::array<std::vector<double>, kQuantities> max;
+    std::array<std::vector<double>, kQuantities> min;
+};
+EnvelopeLines LinesOf(const Basis& basis, const std::vector<Combination>& combinations,
+                      const std::vector<bool>& take, int gridCount);
 
 }  // namespace karvela::combinations

@@ -2,8 +2,11 @@
 // real executable, the answer's shape, and the refusal of groups and sets it does not know.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run_cli.h"
@@ -87,6 +90,50 @@ TEST(KarvelaCalcCombinations, TwoSpansPatternTheImposedLoad) {
     EXPECT_EQ(answer["reactions"], plain["reactions"]);
     EXPECT_FALSE(plain.contains("combinations"));
     EXPECT_FALSE(plain.contains("envelope"));
+}
+
+// With --lines the envelope comes as lines for a plot: bounded by the exact extremes, touching
+// them at the grid point nearest, and at the middle support twice, with the shear's jump from
+// its least (left) to its most (right): 5/8 w L each side, both spans loaded, w = 8.7 kN/m.
+TEST(KarvelaCalcCombinations, LinesDrawTheEnvelope) {
+    const json beam = {
+        {"segments", {{{"from", 0}, {"to", 10}, {"E", kE}, {"Ix", kIx}}}},
+        {"supports", {Pinned(0), Pinned(5), Pinned(10)}},
+        {"loads", {Uniform(0, 10, 2e3, "G"), Uniform(0, 10, 4e3, "Q", "B")}},
+    };
+    const CliRun run =
+        RunCli({"--lines"}, json{{"beam", beam}, {"combinations", "EN1990-6.10"}}.dump());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json answer = json::parse(run.out);
+    const json& envelope = answer["envelope"];
+    const json& lines = envelope["lines"];
+    const std::vector<double> x = lines["x"];
+    ASSERT_GE(x.size(), 2001u);
+    EXPECT_EQ(std::count(x.begin(), x.end(), 5.0), 2);
+    const std::size_t left = std::find(x.begin(), x.end(), 5.0) - x.begin();
+    const double V = 5.0 / 8.0 * 8.7e3 * 5.0;
+    EXPECT_NEAR_REL(lines["ULS"]["shear"]["min"][left].get<double>(), -V, 1e-12);
+    EXPECT_NEAR_REL(lines["ULS"]["shear"]["max"][left + 1].get<double>(), V, 1e-12);
+    for (const auto& [group, quantity] :
+         {std::pair{"ULS", "moment"}, std::pair{"ULS", "shear"}, std::pair{"SLS", "deflection"}}) {
+        SCOPED_TRACE(quantity);
+        const std::vector<double> most = lines[group][quantity]["max"];
+        const std::vector<double> least = lines[group][quantity]["min"];
+        ASSERT_EQ(most.size(), x.size());
+        const double top = envelope[group][quantity]["max"]["value"];
+        const double bottom = envelope[group][quantity]["min"]["value"];
+        const double scale = std::max(std::fabs(top), std::fabs(bottom));
+        EXPECT_LE(*std::max_element(most.begin(), most.end()), top + 1e-12 * scale);
+        EXPECT_GE(*std::min_element(least.begin(), least.end()), bottom - 1e-12 * scale);
+        // 2000 steps of 5 mm: the line comes within a hair of its peak.
+        EXPECT_GT(*std::max_element(most.begin(), most.end()), top - 1e-4 * scale);
+        EXPECT_LT(*std::min_element(least.begin(), least.end()), bottom + 1e-4 * scale);
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            EXPECT_LE(least[i], most[i]) << x[i];
+        }
+    }
+    EXPECT_FALSE(
+        Answer({{"beam", beam}, {"combinations", "EN1990-6.10"}})["envelope"].contains("lines"));
 }
 
 // ASCE/SEI 7-16 2.3.1: a beam of 8 m on pins at 0 and 6 with a 2 m overhang; D = 1 kN/m and

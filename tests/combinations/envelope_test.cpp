@@ -257,7 +257,9 @@ TEST(Envelope, EqualsTheWorstOfEveryPlacement) {
                 std::vector<double> forceMost(basis.supportX.size(), -1e300);
                 std::vector<double> forceLeast(basis.supportX.size(), 1e300);
                 const std::vector<double> probes{0.0, 1.3, 4.0, 5.0, 7.25, 11.0, 16.0};
-                std::vector<std::array<double, kQuantities>> probeMost(probes.size()),
+                // At each probe from the right ([0]) and from the left ([1]).
+                std::vector<std::array<std::array<double, kQuantities>, 2>> probeMost(
+                    probes.size()),
                     probeLeast(probes.size());
                 bool first = true;
                 for (unsigned mask = 0; mask < (1u << switches.size()); ++mask) {
@@ -301,14 +303,17 @@ TEST(Envelope, EqualsTheWorstOfEveryPlacement) {
                             continue;
                         }
                         const beam::PointValues at = beam::ValuesAt(s, probes[p]);
-                        const beam::Values& v = at.right;
-                        const std::array<double, kQuantities> value{
-                            v.w, v.M, v.V, at.hasStress ? at.stressRight : 0.0};
-                        for (int q = 0; q < kQuantities; ++q) {
-                            probeMost[p][q] =
-                                first ? value[q] : std::max(probeMost[p][q], value[q]);
-                            probeLeast[p][q] =
-                                first ? value[q] : std::min(probeLeast[p][q], value[q]);
+                        for (const int side : {0, 1}) {
+                            const beam::Values& v = side == 0 ? at.right : at.left;
+                            const double stress = side == 0 ? at.stressRight : at.stressLeft;
+                            const std::array<double, kQuantities> value{
+                                v.w, v.M, v.V, at.hasStress ? stress : 0.0};
+                            std::array<double, kQuantities>& most = probeMost[p][side];
+                            std::array<double, kQuantities>& least = probeLeast[p][side];
+                            for (int q = 0; q < kQuantities; ++q) {
+                                most[q] = first ? value[q] : std::max(most[q], value[q]);
+                                least[q] = first ? value[q] : std::min(least[q], value[q]);
+                            }
                         }
                     }
                     first = false;
@@ -330,11 +335,16 @@ TEST(Envelope, EqualsTheWorstOfEveryPlacement) {
                     if (probes[p] > grouped.model.length) {
                         continue;
                     }
-                    const PointEnvelope at = EnvelopeAt(basis, combination, probes[p]);
-                    for (int q = 0; q < kQuantities; ++q) {
-                        const double scale = std::max(std::fabs(most[q]), std::fabs(least[q]));
-                        EXPECT_NEAR(at.max[q], probeMost[p][q], 1e-9 * scale) << probes[p];
-                        EXPECT_NEAR(at.min[q], probeLeast[p][q], 1e-9 * scale) << probes[p];
+                    for (const int side : {0, 1}) {
+                        const PointEnvelope at =
+                            EnvelopeAt(basis, combination, probes[p], side == 1);
+                        for (int q = 0; q < kQuantities; ++q) {
+                            const double scale = std::max(std::fabs(most[q]), std::fabs(least[q]));
+                            EXPECT_NEAR(at.max[q], probeMost[p][side][q], 1e-9 * scale)
+                                << probes[p] << " side " << side;
+                            EXPECT_NEAR(at.min[q], probeLeast[p][side][q], 1e-9 * scale)
+                                << probes[p] << " side " << side;
+                        }
                     }
                 }
             }
