@@ -15,6 +15,7 @@
 #include "app/load_section.h"
 #include "app/loads_panel.h"
 #include "app/material_panel.h"
+#include "app/report_source.h"
 #include "app/results_panel.h"
 #include "app/ui_text.h"
 #include "errors/error_report.h"
@@ -76,8 +77,11 @@ ReportSnapshot FrmKarvela::reportSnapshot() const {
     return snapshot;
 }
 
+// The report is made from the case and its results, as a PDF made without the window is.
 void FrmKarvela::cmdCopyClipboard_Click() {
-    const std::string report = BuildReportText(reportSnapshot());
+    const BeamCase input = beamCase();
+    const std::string report = BuildReportText(
+        ReportSnapshotOf(WindowReportInputs(*this, input, environment_.decimalSeparator)));
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromStdString(report));

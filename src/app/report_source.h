@@ -4,13 +4,14 @@
 
 #include "app/report_painter.h"
 #include "window_logic/report_document.h"
+#include "window_logic/report_model.h"
 
 namespace karvela {
 
 class FrmKarvela;
 
-// One report of the window as it stands: the document's source, the drawings, and the diagrams
-// model both point into (so it is handed out whole and never copied).
+// One report with its drawings: the document's source, the drawings, and the diagrams model
+// both point into (so it is handed out whole and never copied).
 struct WindowReport {
     DiagramsModel model;
     ReportSource source;
@@ -18,9 +19,16 @@ struct WindowReport {
     ReportDocument document;
 };
 
-// Gathers what the window shows: the clipboard's snapshot, the position box, the section's
-// figures, the results or the reason there are none, the check as the check area makes it, and
-// the pictures of supports, loads and section. Nothing is recalculated.
+// The report of a case, its results and its language, made from them alone (no window needed).
+std::unique_ptr<WindowReport> MakeReport(const ReportInputs& inputs, const ReportTitleBlock& title);
+
+// The window's case, its last results and its language; `input` holds the case the inputs
+// point to and must outlive them.
+ReportInputs WindowReportInputs(const FrmKarvela& window, const BeamCase& input,
+                                char decimalSeparator);
+
+// The report of the case the window shows, with the results it shows or the reason there are
+// none. Nothing is recalculated.
 std::unique_ptr<WindowReport> GatherWindowReport(const FrmKarvela& window,
                                                  const ReportTitleBlock& title,
                                                  char decimalSeparator);
