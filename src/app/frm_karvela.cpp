@@ -93,6 +93,7 @@ void FrmKarvela::configure() {
 }
 
 void FrmKarvela::connectControls() {
+    companions_ = new CompanionWindows(*this, environment_);
     // Escape closes the window from any control, whatever has the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -113,9 +114,12 @@ void FrmKarvela::connectControls() {
             [this](int) { listSPdim_Click(); });
     connect(material_, &MaterialPanel::materialClicked, this, &FrmKarvela::listMat_Click);
     connect(material_, &MaterialPanel::youngsModulusChanged, this, &FrmKarvela::txtEmod_Change);
-    connect(material_, &MaterialPanel::editMaterialClicked, this,
-            &FrmKarvela::cmdEditMaterial_Click);
-    connect(buttons_, &ButtonsPanel::showElasticLineClicked, this, &FrmKarvela::cmdShowEline_Click);
+    connect(material_, &MaterialPanel::editMaterialClicked, companions_,
+            &CompanionWindows::cmdEditMaterial_Click);
+    connect(buttons_, &ButtonsPanel::showElasticLineClicked, companions_,
+            &CompanionWindows::cmdShowEline_Click);
+    connect(buttons_, &ButtonsPanel::showDiagramsClicked, companions_,
+            &CompanionWindows::cmdShowDiagrams_Click);
     connect(buttons_, &ButtonsPanel::copyReportClicked, this, &FrmKarvela::cmdCopyClipboard_Click);
     connect(buttons_, &ButtonsPanel::helpClicked, this, &FrmKarvela::cmdHelp_Click);
     connect(footer_, &FooterPanel::websiteClicked, this, &FrmKarvela::picWWW_Click);
@@ -129,13 +133,14 @@ void FrmKarvela::connectControls() {
     connect(loads_, &LoadsPanel::loadTextChanged, this, &FrmKarvela::loadTextChanged);
     connect(loads_, &LoadsPanel::loadCasePicked, this, &FrmKarvela::loadCasePicked);
     connect(loads_, &LoadsPanel::loadToggled, this, &FrmKarvela::loadToggled);
-    connectDiagrams();
     connectCheck();
     connect(menus_.mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(menus_.mnuEditCopyReport, &QAction::triggered, this,
             &FrmKarvela::cmdCopyClipboard_Click);
-    connect(menus_.mnuViewElasticLine, &QAction::triggered, this, &FrmKarvela::cmdShowEline_Click);
-    connect(menus_.mnuViewDiagrams, &QAction::triggered, this, &FrmKarvela::cmdShowDiagrams_Click);
+    connect(menus_.mnuViewElasticLine, &QAction::triggered, companions_,
+            &CompanionWindows::cmdShowEline_Click);
+    connect(menus_.mnuViewDiagrams, &QAction::triggered, companions_,
+            &CompanionWindows::cmdShowDiagrams_Click);
     connect(menus_.mnuHelpContents, &QAction::triggered, this, &FrmKarvela::cmdHelp_Click);
     connect(menus_.mnuHelpAbout, &QAction::triggered, this, &FrmKarvela::lblQuendal_Click);
 }
@@ -397,8 +402,7 @@ void FrmKarvela::ClearResults() {
     // inputs' results (the check, the diagrams, the report) until a run succeeds again.
     results_.linesCurrent = false;
     resultsPanel_->clearResults();
-    ClearElasticLine();
-    ClearDiagrams();
+    companions_->clearPlots();
     showCheck();
 }
 
@@ -450,7 +454,7 @@ bool FrmKarvela::DoCalculations() {
 void FrmKarvela::ShowResults(double scannedLength) {
     resultsPanel_->showResults(
         FormatResults(results_, scannedLength, system(), environment_.decimalSeparator));
-    DrawElasticLine();
+    companions_->DrawElasticLine();
 }
 
 bool FrmKarvela::GetWorkArea(QRect& area) const {

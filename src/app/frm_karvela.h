@@ -7,6 +7,7 @@
 #include "analysis/beam_state.h"
 #include "analysis/load_inputs.h"
 #include "app/case_file_commands.h"
+#include "app/companion_windows.h"
 #include "app/cross_section_panel.h"
 #include "app/main_menu_bar.h"
 #include "app/undo_commands.h"
@@ -110,9 +111,9 @@ public:
     // until one is found.
     const std::filesystem::path& helpFilePath() const { return strHelpFilePath_; }
     // The companion windows while they are open, none otherwise.
-    FrmMat* materialEditor() const;
-    FrmElasticLine* elasticLineWindow() const;
-    FrmDiagrams* diagramsWindow() const;
+    FrmMat* materialEditor() const { return companions_->materialEditor(); }
+    FrmElasticLine* elasticLineWindow() const { return companions_->elasticLineWindow(); }
+    FrmDiagrams* diagramsWindow() const { return companions_->diagramsWindow(); }
     // The check area in the Results frame, and the list of sizes by mass while it exists.
     CheckPanel* checkPanel() const;
     SizeListWindow* sizeListWindow() const;
@@ -121,7 +122,7 @@ public:
     DesignLimits designLimits() const;
 
     // True while the elastic-line window is open.
-    bool elasticLineVisible() const { return bElineVisible_; }
+    bool elasticLineVisible() const { return companions_->elasticLineVisible(); }
 
     // Case files: see CaseFileCommands.
     bool openCaseFile(const QString& path) { return caseFiles_->openCaseFile(path); }
@@ -194,17 +195,6 @@ private:
     void txtEmod_Change(TypedNumber typed);
     void applyMaterialSettings(const SettingsToApply& settings);
 
-    // Companion windows (frm_karvela_companions.cpp).
-    void cmdEditMaterial_Click();
-    void cmdShowEline_Click();
-    // Redraws the open elastic-line window with the last results.
-    void DrawElasticLine();
-    void ClearElasticLine();
-    // The diagrams window (frm_karvela_diagrams.cpp).
-    void connectDiagrams();
-    void cmdShowDiagrams_Click();
-    void DrawDiagrams();
-    void ClearDiagrams();
     // The design check (frm_karvela_check.cpp).
     void connectCheck();
     // The stored n and self-weight tick into the check area, before the first recalculation.
@@ -308,10 +298,7 @@ private:
     FooterPanel* footer_ = nullptr;
     ButtonsPanel* buttons_ = nullptr;
     std::filesystem::path strHelpFilePath_;
-    QPointer<FrmMat> frmMat_;
-    QPointer<FrmElasticLine> frmElasticLine_;
-    bool bElineVisible_ = false;  // the elastic-line window is open
-    QPointer<FrmDiagrams> frmDiagrams_;
+    CompanionWindows* companions_ = nullptr;
     QPointer<SizeListWindow> frmSizeList_;
 
     class CaseFileCommands* caseFiles_ = nullptr;

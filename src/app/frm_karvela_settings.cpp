@@ -195,12 +195,7 @@ void FrmKarvela::ApplyLanguage(const QString& language) {
     strMatPrompt_ = UiText(kStringSelectMaterial, offset);
     FillMatProperties();
     FindHelpFile(language);
-    if (frmElasticLine_ != nullptr) {
-        frmElasticLine_->SetLanguage(offset);
-    }
-    if (frmDiagrams_ != nullptr) {
-        frmDiagrams_->SetLanguage(offset);
-    }
+    companions_->SetLanguage(offset);
     emit languageChanged();
 }
 
