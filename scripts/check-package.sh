@@ -82,6 +82,25 @@ answer="$("$usr/bin/karvela-calc" "$root/examples/simply_supported_beam.json")"
 [[ "$answer" == '{"ok":true,'* ]] || fail "karvela-calc on the example case answered: $answer"
 echo "example case calculated"
 
+echo "== the Python module from the package, in an interpreter that reads no environment"
+python_dir="$usr/lib/python3/dist-packages"
+if compgen -G "$python_dir/karvela/_karvela.*.so" >/dev/null; then
+    [ -s "$python_dir/karvela/__init__.pyi" ] && [ -e "$python_dir/karvela/py.typed" ] \
+        || fail "the Python package lacks its type stub or py.typed"
+    module_answer="$(/usr/bin/python3 -I -c '
+import json, sys
+sys.path.insert(0, sys.argv[1])
+import karvela
+assert karvela.__file__.startswith(sys.argv[1]), karvela.__file__
+print(karvela.solve(json.load(open(sys.argv[2]))).to_json())' \
+        "$python_dir" "$root/examples/simply_supported_beam.json")" \
+        || fail "the packaged Python module does not import or calculate"
+    [ "$module_answer" = "$answer" ] || fail "the Python module answered otherwise than karvela-calc"
+    echo "karvela imported from /usr/lib/python3/dist-packages, the same answer as karvela-calc"
+else
+    echo "not in this package (built without Python's development files or pybind11)"
+fi
+
 echo "== karvela from the package, offscreen, as an unprivileged user with a new home"
 "$usr/bin/karvela" --version | head -n 1
 home="$scratch/home"

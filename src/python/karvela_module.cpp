@@ -349,7 +349,7 @@ py::dict LightestProfile(py::handle value, const std::string& family) {
 }  // namespace
 }  // namespace karvela::python
 
-PYBIND11_MODULE(karvela, module) {
+PYBIND11_MODULE(_karvela, module) {
     using namespace karvela::python;
     module.doc() = R"(Karvela's beam engine: the calculation of karvela-calc, called in-process.
 

@@ -9,7 +9,7 @@ import karvela
 from conftest import SOURCE_DIR
 
 ENVIRONMENT = {**os.environ, "MPLBACKEND": "Agg",
-               "PYTHONPATH": os.path.dirname(karvela.__file__)}
+               "PYTHONPATH": os.path.dirname(os.path.dirname(karvela.__file__))}
 
 
 def test_the_two_span_beam_is_drawn(tmp_path):

@@ -1,4 +1,4 @@
-"""The installed module: `cmake --install` puts it, its type stub and the py.typed marker in the
+"""The installed package: `cmake --install` puts it, its type stub and the py.typed marker in the
 interpreter's package folder, and an interpreter that reads no environment and no user folder
 imports it from there and calculates. The stub names everything the module offers."""
 
@@ -19,10 +19,12 @@ def test_the_installed_module_imports_from_a_clean_interpreter(tmp_path):
     # As the Debian package installs it: under /usr, into a scratch root.
     subprocess.run([cmake, "--install", str(BUILD_DIR), "--component", "python", "--prefix", "/usr"],
                    env={**os.environ, "DESTDIR": str(tmp_path)}, check=True, capture_output=True)
-    modules = list(tmp_path.glob("usr/lib/python3*/*-packages/karvela.*.so"))
+    modules = list(tmp_path.glob("usr/lib/python3*/*-packages/karvela/_karvela.*.so"))
     assert len(modules) == 1, sorted(str(path) for path in tmp_path.rglob("*"))
-    folder = modules[0].parent
-    assert (folder / "karvela.pyi").is_file() and (folder / "py.typed").is_file()
+    package = modules[0].parent
+    for name in ("__init__.py", "__init__.pyi", "py.typed"):
+        assert (package / name).is_file(), name
+    folder = package.parent
     code = ("import sys; sys.path.insert(0, sys.argv[1]); import karvela; "
             "assert karvela.__file__.startswith(sys.argv[1]), karvela.__file__; "
             "beam = karvela.Beam(4.0, E=2.1e11, Ix=1e-5).support(0).support(4).point_load(2, 1e3); "
@@ -34,7 +36,7 @@ def test_the_installed_module_imports_from_a_clean_interpreter(tmp_path):
 
 
 def stub_names():
-    tree = ast.parse((SOURCE_DIR / "src" / "python" / "karvela.pyi").read_text())
+    tree = ast.parse((SOURCE_DIR / "src" / "python" / "karvela" / "__init__.pyi").read_text())
     names = {}
     for node in tree.body:
         if isinstance(node, ast.ClassDef):
@@ -52,7 +54,7 @@ def test_the_stub_names_everything_the_module_offers_with_its_docstring():
     names = stub_names()
     public = [name for name in dir(karvela) if not name.startswith("_")]
     for name in public:
-        assert name in names, f"karvela.pyi lacks {name}"
+        assert name in names, f"the stub lacks {name}"
         item = getattr(karvela, name)
         assert item.__doc__, f"{name} has no docstring"
         if isinstance(item, type):
@@ -62,6 +64,6 @@ def test_the_stub_names_everything_the_module_offers_with_its_docstring():
                 stubbed |= names.get(base.__name__, set())
             for member in dir(item):
                 if not member.startswith("_"):
-                    assert member in stubbed, f"karvela.pyi lacks {name}.{member}"
+                    assert member in stubbed, f"the stub lacks {name}.{member}"
                     assert getattr(item, member).__doc__, f"{name}.{member} has no docstring"
     assert "__version__" in names

@@ -1,5 +1,6 @@
-# Type stub of the module `karvela` (a compiled extension): what editors complete and type
-# checkers read. Every value is in base SI units: m, N, N m, N/m, Pa, m^4, m^3, rad.
+# Type stub of the package `karvela` (its code is the compiled extension karvela._karvela): what
+# editors complete and type checkers read. Every value is in base SI units: m, N, N m, N/m, Pa,
+# m^4, m^3, rad.
 from collections.abc import Iterable, Mapping, Sequence
 from typing import Any, Literal, TypeAlias, TypedDict, overload
 

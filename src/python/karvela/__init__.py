@@ -1,0 +1,26 @@
+"""Karvela's beam engine: the calculation of karvela-calc, called in-process.
+
+Every value is in base SI units: m, N, N m, N/m, Pa, m^4, m^3, rad. See help(karvela._karvela)
+or the docstrings of solve, solve_many, Beam, Result and BeamResult."""
+
+from ._karvela import (
+    Beam,
+    BeamResult,
+    Result,
+    __doc__,
+    __version__,
+    lightest_profile,
+    profiles,
+    section_properties,
+    shapes,
+    solve,
+    solve_many,
+)
+
+# The classes are the package's own, whichever file holds their code.
+for _class in (Beam, BeamResult, Result):
+    _class.__module__ = __name__
+del _class
+
+__all__ = ["Beam", "BeamResult", "Result", "lightest_profile", "profiles", "section_properties",
+           "shapes", "solve", "solve_many"]
