@@ -117,9 +117,11 @@ objects (a batch). All values are in base SI units.
   variable group leads in turn; a permanent group takes gammaGSup or gammaGInf as a whole; Q (and
   an own group with "pattern": true) is placed span by span wherever it is adverse, the worst
   of every on/off placement. The answer adds "combinations": [{"name", "kind", "factors",
-  "extremes", "reactions"}, ...] and "envelope": {"ULS": {"moment", "shear", "reactions"},
-  "SLS": {"combination", "deflection", "reactions"}}, each extreme with its "combination" and
-  the "pattern" that governs it (the groups acting, their factors and the spans loaded).
+  "extremes", "reactions"}, ...] and "envelope": {"ULS": {"moment", "shear" (, "stress"),
+  "reactions"}, "SLS": {"combination", "deflection", "reactions"}}, each extreme with its
+  "combination" and the "pattern" that governs it (the groups acting, their factors and the
+  spans loaded); with --lines the envelope adds "lines": its max and min at the breakpoints and
+  2001 even points.
   JSON Schemas of the input and the answer: karvela-calc-input.schema.json and
   karvela-calc-answer.schema.json in share/karvela/schema/ of the installation (doc/schema/
   in the sources).
