@@ -72,7 +72,15 @@ py::dict ToDict(const Answer& answer) {
 // A case as the tool's text: a str is taken as the JSON text itself, a Beam as its case.
 std::string CaseText(py::handle value, std::size_t index) {
     if (PyUnicode_Check(value.ptr())) {
-        return value.cast<std::string>();
+        Py_ssize_t size = 0;
+        const char* text = PyUnicode_AsUTF8AndSize(value.ptr(), &size);
+        if (text == nullptr) {
+            // A lone surrogate: no file holds such a text.
+            PyErr_Clear();
+            throw py::value_error("case " + std::to_string(index) +
+                                  ": case: a text that UTF-8 cannot hold");
+        }
+        return {text, static_cast<std::size_t>(size)};
     }
     std::string text;
     if (py::isinstance<BeamBuilder>(value)) {

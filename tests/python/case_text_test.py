@@ -101,6 +101,7 @@ NOT_JSON = [
     ({1: "one"}, TypeError, "case 0: case: a field's name must be a text, got int"),
     (object(), TypeError, "case 0: case: must be a number"),
     (None, ValueError, "case 0: case: must be an object"),
+    ("{\"support\": \"\ud800\"}", ValueError, "case 0: case: a text that UTF-8 cannot hold"),
 ]
 
 
