@@ -1,7 +1,5 @@
-"""Karvela's beam engine: the calculation of karvela-calc, called in-process.
-
-Every value is in base SI units: m, N, N m, N/m, Pa, m^4, m^3, rad. See help(karvela._karvela)
-or the docstrings of solve, solve_many, Beam, Result and BeamResult."""
+# Karvela's beam engine, the calculation of karvela-calc called in-process. The code is the
+# extension karvela._karvela; the package gives its names, its docstring and its type stub.
 
 from ._karvela import (
     Beam,
