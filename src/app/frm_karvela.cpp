@@ -94,6 +94,7 @@ void FrmKarvela::configure() {
 
 void FrmKarvela::connectControls() {
     companions_ = new CompanionWindows(*this, environment_);
+    check_ = new DesignCheckCommands(*this, environment_);
     // Escape closes the window from any control, whatever has the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -133,7 +134,6 @@ void FrmKarvela::connectControls() {
     connect(loads_, &LoadsPanel::loadTextChanged, this, &FrmKarvela::loadTextChanged);
     connect(loads_, &LoadsPanel::loadCasePicked, this, &FrmKarvela::loadCasePicked);
     connect(loads_, &LoadsPanel::loadToggled, this, &FrmKarvela::loadToggled);
-    connectCheck();
     connect(menus_.mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(menus_.mnuEditCopyReport, &QAction::triggered, this,
             &FrmKarvela::cmdCopyClipboard_Click);
@@ -155,7 +155,7 @@ void FrmKarvela::load() {
     FillListBoxes();
     showTexts();
     ReadSettings();
-    loadCheckSettings();
+    check_->loadCheckSettings();
     SetUnitLabels();
     ReapplyInputs();
     formLoaded_ = true;
@@ -403,7 +403,7 @@ void FrmKarvela::ClearResults() {
     results_.linesCurrent = false;
     resultsPanel_->clearResults();
     companions_->clearPlots();
-    showCheck();
+    check_->showCheck();
 }
 
 void FrmKarvela::ShowResultsFrame() {

@@ -9,6 +9,7 @@
 #include "app/case_file_commands.h"
 #include "app/companion_windows.h"
 #include "app/cross_section_panel.h"
+#include "app/design_check_commands.h"
 #include "app/main_menu_bar.h"
 #include "app/undo_commands.h"
 #include "app/window_environment.h"
@@ -115,11 +116,19 @@ public:
     FrmElasticLine* elasticLineWindow() const { return companions_->elasticLineWindow(); }
     FrmDiagrams* diagramsWindow() const { return companions_->diagramsWindow(); }
     // The check area in the Results frame, and the list of sizes by mass while it exists.
-    CheckPanel* checkPanel() const;
-    SizeListWindow* sizeListWindow() const;
+    CheckPanel* checkPanel() const { return check_->checkPanel(); }
+    SizeListWindow* sizeListWindow() const { return check_->sizeListWindow(); }
     // What the check area checks against; the report checks the same. A deflection limit of 0
     // is none: an opened case that gives none checks no deflection.
-    DesignLimits designLimits() const;
+    DesignLimits designLimits() const {
+        return DesignLimitsOf(editor_.beamCase(), environment_.decimalSeparator);
+    }
+    // The inputs, for the window's command classes to edit; they apply the recalculation rule
+    // after an edit.
+    CaseEditor& caseEditor() { return editor_; }
+    // Clears the results and recalculates when a load case and stiffness are there, else shows
+    // why not.
+    void applyRecalculationRule();
 
     // True while the elastic-line window is open.
     bool elasticLineVisible() const { return companions_->elasticLineVisible(); }
@@ -172,7 +181,6 @@ private:
     void loadTextChanged(int slot, LoadRow row, TypedNumber typed);
     void loadCasePicked(int slot, int code);
     void loadToggled(int slot, bool ticked);
-    void applyRecalculationRule();
     // The recalculation rule every input handler applies after its change, once the window has
     // loaded.
     bool recalculationDue() const { return formLoaded_ && editor_.recalculationDue(); }
@@ -194,22 +202,6 @@ private:
     void listMat_Click(int row);
     void txtEmod_Change(TypedNumber typed);
     void applyMaterialSettings(const SettingsToApply& settings);
-
-    // The design check (frm_karvela_check.cpp).
-    void connectCheck();
-    // The stored n and self-weight tick into the check area, before the first recalculation.
-    void loadCheckSettings();
-    void storeCheckSettings() const;
-    // Shows a case's n and self-weight tick in the check area and keeps them, without
-    // recalculating.
-    void showCheckChoices(double deflectionLimit, bool selfWeight);
-    // The size the beam uses in Standard mode, none in the other modes.
-    const ProfileSize* currentProfileSize() const;
-    // The check area's lines for the results shown, or empty lines while none are.
-    void showCheck();
-    void cmdLightestProfile_Click();
-    // Selects the size at this position of the family's list, as a click would.
-    void takeProfileSize(int position);
 
     // Report, help and links (frm_karvela_output.cpp).
     void cmdCopyClipboard_Click();
@@ -299,7 +291,7 @@ private:
     ButtonsPanel* buttons_ = nullptr;
     std::filesystem::path strHelpFilePath_;
     CompanionWindows* companions_ = nullptr;
-    QPointer<SizeListWindow> frmSizeList_;
+    DesignCheckCommands* check_ = nullptr;
 
     class CaseFileCommands* caseFiles_ = nullptr;
 

@@ -123,7 +123,7 @@ void FrmKarvela::setBeamCase(const BeamCase& input) {
     }
     material_->showModulusText(QString::fromStdString(material.youngsModulus));
     material_->showStressText(QString::fromStdString(material.maxStress));
-    showCheckChoices(input.deflectionLimit, input.selfWeight);
+    check_->showCheckChoices(input.deflectionLimit, input.selfWeight);
 
     holdingCalculations_ = held;
     if (!held) {
