@@ -61,6 +61,15 @@ void Pick(FrmKarvela& window, int n, int k) {
 }
 
 // A simple beam with a force, a moment and a partial distributed load.
+// E 210 GPa, Ix 800 cm4 and e 80 mm (Zx 100 cm3) as typed values: the stiffness that starts the
+// results.
+void TypeStiffness(FrmKarvela& window) {
+    Control<QRadioButton>(window, "optFixed")->click();
+    Control<QLineEdit>(window, "txtIyFixed")->setText(QStringLiteral("800"));
+    Control<QLineEdit>(window, "txteFixed")->setText(QStringLiteral("80"));
+    Control<QLineEdit>(window, "txtEmod")->setText(QStringLiteral("210"));
+}
+
 std::unique_ptr<FrmKarvela> ThreeLoadWindow() {
     auto window = std::make_unique<FrmKarvela>(Environment());
     window->show();
@@ -72,7 +81,7 @@ std::unique_ptr<FrmKarvela> ThreeLoadWindow() {
     Control<QScrollBar>(*window, "VScrollLoad3")->setValue(5);
     Pick(*window, 3, 3);
     Control<QLineEdit>(*window, "txtLength1")->setText(QStringLiteral("3000"));
-    window->setStiffness(2.1e11, 8e-6, 1e-4);
+    TypeStiffness(*window);
     return window;
 }
 
@@ -132,7 +141,7 @@ void BM_StartUpToFirstResults(benchmark::State& state) {
         FrmKarvela window(Environment());
         window.show();
         // The material and cross section give the stiffness that starts the first results.
-        window.setStiffness(2.1e11, 8e-6, 1e-4);
+        TypeStiffness(window);
         benchmark::DoNotOptimize(Control<QLabel>(window, "lblDeflectionMaxResult")->text());
     }
 }
