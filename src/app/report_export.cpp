@@ -1,22 +1,24 @@
 #include "app/report_export.h"
 
-#include <QApplication>
 #include <QDate>
-#include <QDialog>
-#include <QLabel>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 
-#include "app/frm_karvela.h"
-#include "app/report_commands.h"
+#include "analysis/result_format.h"
+#include "app/report_source.h"
 #include "app/report_title_dialog.h"
 #include "app/ui_text.h"
+#include "case_json/window_fields.h"
+#include "casefile/case_file.h"
+#include "casefile/case_file_disk.h"
 #include "errors/error_report.h"
+#include "i18n/string_table.h"
+#include "materials/material_file.h"
 #include "persistence/error_log.h"
+#include "persistence/file_access.h"
 #include "persistence/settings_file.h"
-#include "persistence/view_settings.h"
+#include "persistence/settings_text.h"
+#include "sections/profile_tables.h"
+#include "window_logic/case_editor.h"
 
 namespace karvela {
 namespace {
@@ -61,51 +63,71 @@ bool SameFile(const QString& first, const QString& second) {
     return std::filesystem::equivalent(PathOf(first), PathOf(second), error) && !error;
 }
 
-// A message window opened without anyone to read it: its text goes to standard error and the
-// window closes, so nothing waits for a click that never comes.
-class MessageRelay : public QObject {
-public:
-    MessageRelay() {
-        connect(&timer_, &QTimer::timeout, this, &MessageRelay::relay);
-        timer_.start(5);
+// The language the window would start in: the stored one, else the one the locale asks for.
+int StoredLanguageOffset(const WindowEnvironment& environment, int materialCount,
+                         ErrorReporter* reporter) {
+    SettingsContext context;
+    context.decimalSeparator = environment.decimalSeparator;
+    context.systemLocale = environment.locale.name().toStdString();
+    context.standardProfileCount = static_cast<int>(ProfileFamilies().size());
+    context.materialCount = materialCount;
+    const SettingsToApply settings = ReadSettingsText(
+        LoadSettingsText(environment.files.settingsFolder, reporter), context, reporter);
+    if (settings.applied(SettingsLine::Language) && settings.language && *settings.language >= 0 &&
+        *settings.language < static_cast<int>(context.languageNames.size())) {
+        return LanguageOffset(context.languageNames[static_cast<std::size_t>(*settings.language)]);
     }
+    return LanguageOffset(DefaultLanguageName(context.systemLocale));
+}
 
-private:
-    void relay() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            Say(box->text());
-        } else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblMsgBox"))) {
-            Say(label->text());
-        }
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
-        } else {
-            modal->close();
-        }
+// The reason a case file is not opened, as the window words it; empty when it opens.
+QString RefusalReason(CaseFileDiskRead disk, const CaseFileRead& read, int offset) {
+    switch (disk) {
+        case CaseFileDiskRead::Read:
+            break;
+        case CaseFileDiskRead::TooLarge:
+            return UiText(kStringCaseFileTooLarge, offset);
+        case CaseFileDiskRead::Absent:
+        case CaseFileDiskRead::Unreadable:
+            return UiText(kStringCaseFileUnreadable, offset);
     }
-
-    QTimer timer_;
-};
-
-// The stored settings copied into a scratch folder the window then uses: it reads them as
-// always, and whatever it stores on the way lands there and is dropped.
-bool CopySettings(const std::filesystem::path& from, const std::filesystem::path& to) {
-    for (const std::string_view name : {kSettingsFileName, kViewSettingsFileName}) {
-        const std::filesystem::path source = from / name;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(source, error)) {
-            continue;
-        }
-        std::filesystem::copy_file(source, to / name, error);
-        if (error) {
-            return false;
-        }
+    switch (read.refusal) {
+        case CaseFileRefusal::None:
+            return {};
+        case CaseFileRefusal::Empty:
+            return UiText(kStringCaseFileEmpty, offset);
+        case CaseFileRefusal::NotJson:
+            return UiText(kStringCaseFileNotJson, offset);
+        case CaseFileRefusal::Truncated:
+            return UiText(kStringCaseFileTruncated, offset);
+        case CaseFileRefusal::NotACase:
+            return UiText(kStringCaseFileForeign, offset);
+        case CaseFileRefusal::Newer:
+            return UiText(kStringCaseFileNewer, offset)
+                .arg(QString::fromStdString(read.detail))
+                .arg(case_json::kCaseFileFormat);
+        case CaseFileRefusal::BadField:
+            break;
     }
-    return true;
+    return UiText(kStringCaseFileBadField, offset).arg(QString::fromStdString(read.detail));
+}
+
+// The results the window would show for the case: a scan when it is due and the inputs can be
+// used, with the values at Y that count as 0 set to 0 as the results panel sets them.
+ScanResults ResultsOf(const BeamCase& input, char separator, ErrorReporter* reporter) {
+    CaseEditor editor(separator);
+    editor.setCase(input);
+    ScanResults results;
+    if (!editor.recalculationDue() || editor.unusableInput()) {
+        return results;
+    }
+    ScanOptions options;
+    options.decimalSeparator = separator;
+    options.reporter = reporter;
+    if (DoCalculations(editor.state(), results, options).ok) {
+        FormatResults(results, editor.state().slot[0].L, input.system, separator);
+    }
+    return results;
 }
 
 }  // namespace
@@ -113,46 +135,62 @@ bool CopySettings(const std::filesystem::path& from, const std::filesystem::path
 int ExportReportFromCommandLine(const QString& casePath, const QString& pdfPath,
                                 WindowEnvironment environment) {
     ExportErrorLog reporter(environment.documentsFolder);
-    QTemporaryDir scratch;
-    const std::filesystem::path settings = environment.files.settingsFolder;
-    if (!scratch.isValid() ||
-        !CopySettings(settings, std::filesystem::path(scratch.path().toStdString()))) {
-        Say(QStringLiteral("no temporary folder for the settings"));
-        return 1;
+    const char separator = environment.decimalSeparator;
+    // The list's own entries name a case's material; its prompt is never reported.
+    const LoadedMaterialList materials =
+        LoadMaterialLists(environment.files.materialFolder, "", &reporter);
+    CaseFileContext context;
+    context.decimalSeparator = separator;
+    for (const MaterialListEntry& entry : materials.list.entries) {
+        context.materialEntries.push_back(entry.line < 0 ? std::string() : entry.text);
     }
-    environment.files.settingsFolder = std::filesystem::path(scratch.path().toStdString());
-    environment.reporter = &reporter;
-    environment.openUrl = nullptr;
+    const int offset = StoredLanguageOffset(
+        environment, static_cast<int>(context.materialEntries.size()), &reporter);
 
-    MessageRelay relay;
-    FrmKarvela window(environment);
-    const int offset = window.languageOffset();
     // Written over its own case file, the report would leave nothing to make it from again.
     if (SameFile(casePath, pdfPath)) {
         Say(UiText(kStringPdfWouldReplaceCase, offset).arg(pdfPath));
         return 1;
     }
-    QString refusal;
-    if (!window.openCaseFile(casePath, refusal)) {
-        Say(refusal);
+    std::string bytes;
+    const CaseFileDiskRead disk = ReadCaseFileBytes(PathOf(casePath), bytes);
+    const CaseFileRead read =
+        disk == CaseFileDiskRead::Read ? ReadCaseFile(bytes, context) : CaseFileRead{};
+    if (const QString reason = RefusalReason(disk, read, offset); !reason.isEmpty()) {
+        Say(UiText(kStringCaseFileNotOpened, offset).arg(casePath, reason));
         return 1;
     }
+    for (const CaseFileNote& note : read.notes) {
+        const int id = note.kind == CaseFileNoteKind::MissingMaterial ? kStringCaseMaterialMissing
+                                                                      : kStringCaseProfileMissing;
+        Say(UiText(id, offset).arg(QString::fromStdString(note.name)));
+    }
 
-    ReportContext context;
-    context.settingsFolder = environment.files.settingsFolder;
-    context.reporter = &reporter;
-    context.decimalSeparator = environment.decimalSeparator;
-    context.locale = environment.locale;
-    context.showMessage = [](const QString& text) { Say(text); };
-    ReportCommands commands(window, context);
-    ReportTitleBlock title = LoadTitleBlock(settings, &reporter);
+    const BeamCase& input = read.input;
+    const ScanResults results = ResultsOf(input, separator, &reporter);
+    ReportInputs inputs;
+    inputs.input = &input;
+    inputs.results = &results;
+    inputs.languageOffset = offset;
+    inputs.decimalSeparator = separator;
+    const std::size_t entry = static_cast<std::size_t>(input.material.entry);
+    if (input.material.entry >= 0 && entry < context.materialEntries.size()) {
+        inputs.materialName = context.materialEntries[entry];
+    }
+    ReportTitleBlock title = LoadTitleBlock(environment.files.settingsFolder, &reporter);
     // A date typed on another day is not kept; the report is dated the day it is made, as the
     // title dialog offers it.
     if (title.date.empty()) {
         title.date =
             environment.locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     }
-    if (!commands.writePdf(PathOf(pdfPath), title)) {
+    const auto report = MakeReport(inputs, title);
+    const QByteArray pdf = ReportPdf(report->document, report->artwork, offset, environment.locale);
+    const std::filesystem::path target = PathOf(pdfPath);
+    if (pdf.isEmpty() ||
+        !WriteBytesToDisk(target, std::string_view(pdf.constData(), pdf.size()), &reporter)) {
+        Say(UiText(kStringFileNotWritten, offset) + QLatin1Char('\n') +
+            QString::fromStdString(target.string()));
         reporter.sayWhereTheDetailsAre(offset);
         return 1;
     }

@@ -6,10 +6,11 @@
 
 namespace karvela {
 
-// `karvela --export-pdf CASE OUT`: the window is built without being shown, with the user's
-// stored settings (language, title block, units of the boxes) but writing none of them, opens the
-// case file and writes its report as a PDF. Every message the window would show goes to standard
-// error instead. The exit status: 0 when the PDF was written, 1 otherwise.
+// `karvela --export-pdf CASE OUT`: reads the case file, calculates it and writes its report as a
+// PDF, as the window would report it, with no window at all. The user's stored settings give the
+// language and the title block and are only read. Every message the window would show (a refused
+// file, a material the list lacks) goes to standard error instead. The exit status: 0 when the
+// PDF was written, 1 otherwise.
 int ExportReportFromCommandLine(const QString& casePath, const QString& pdfPath,
                                 WindowEnvironment environment);
 

@@ -213,8 +213,7 @@ private slots:
         QVERIFY(reporter.records.empty());
     }
 
-    // karvela --export-pdf never shows the window: a hidden window reports its results all the
-    // same.
+    // A window that was never shown reports its results all the same.
     void aWindowNeverShownReportsItsResults() {
         RecordingReporter reporter;
         FrmKarvela window(TestEnvironment(&reporter));
