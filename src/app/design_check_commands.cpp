@@ -80,6 +80,7 @@ void DesignCheckCommands::loadCheckSettings() {
 }
 
 void DesignCheckCommands::showCheckChoices(double deflectionLimit, bool selfWeight) {
+    const BeamCase before = window_.beamCase();
     // A case without a deflection limit (n = 0) checks no deflection, as karvela-calc reads the
     // same file; its box stays empty until n is typed. The area takes whole n only; a case
     // written by hand may hold another number.
@@ -91,7 +92,11 @@ void DesignCheckCommands::showCheckChoices(double deflectionLimit, bool selfWeig
     window_.caseEditor().setSelfWeight(selfWeight);
     checkPanel()->chooseDeflectionLimit(window_.caseEditor().beamCase().deflectionLimit);
     checkPanel()->chooseSelfWeight(selfWeight);
-    storeCheckSettings();
+    const BeamCase& after = window_.caseEditor().beamCase();
+    // Start-up shows the stored choices again: nothing new to store then.
+    if (after.deflectionLimit != before.deflectionLimit || after.selfWeight != before.selfWeight) {
+        storeCheckSettings();
+    }
 }
 
 void DesignCheckCommands::storeCheckSettings() const {

@@ -45,6 +45,7 @@
 #include "i18n/scan_messages.h"
 #include "persistence/settings_file.h"
 #include "resources/pictures.h"
+#include "window_logic/material_texts.h"
 #include "window_logic/unit_labels.h"
 
 namespace karvela {
@@ -154,8 +155,8 @@ void FrmKarvela::load() {
     LoadResources();
     FillListBoxes();
     showTexts();
-    ReadSettings();
     check_->loadCheckSettings();
+    ReadSettings();
     SetUnitLabels();
     ReapplyInputs();
     formLoaded_ = true;
@@ -227,52 +228,27 @@ void FrmKarvela::ReadSettings() {
                          context, environment_.reporter));
 }
 
-// Each stored value goes into the control that shows it, so the control's own handling runs; the
-// support type's handling runs even when the type was already chosen.
+// Start-up shows the stored case: the stored lines over the window's first inputs.
 void FrmKarvela::applySettings(const SettingsToApply& settings) {
-    if (settings.applied(SettingsLine::Support)) {
-        supportType_->chooseSupportType(settings.support);
+    BeamCase input = StoredCase(settings, readControls());
+    for (LoadSlotInput& load : input.loads) {
+        // A stored case of another support type is the case at its place in this type's strip
+        // (905 under CantFree is 705); one past the strip leaves the slot waiting for a choice.
+        load.code = static_cast<std::int16_t>(LoadCaseAtItsPlace(load.code, input.support));
     }
-    applyCrossSectionSettings(settings);
-    if (settings.applied(SettingsLine::Length)) {
-        loads_->showLength(QString::fromStdString(settings.length));
+    if (const std::optional<MaterialRecord> listed = listedMaterial(input.material.entry)) {
+        // A chosen material shows its values as the list gives them now.
+        MaterialBoxTexts texts =
+            MaterialValueTexts(*listed, input.system, environment_.decimalSeparator);
+        input.material.youngsModulus = std::move(texts.youngsModulus);
+        input.material.maxStress = std::move(texts.maxStress);
     }
-    if (settings.applied(SettingsLine::X)) {
-        loads_->showPosition(QString::fromStdString(settings.x));
+    if (!settings.applied(SettingsLine::Language) || !settings.language) {
+        input.language = footer_->languageIndex();
     }
-    for (int s = 0; s < kSlotCount; ++s) {
-        if (!settings.applied(LoadCaseLine(s))) {
-            break;
-        }
-        const LoadCaseSetting& loadCase = settings.loadCases[s];
-        // A code from a file may be anything: one outside the catalogue sets nothing up.
-        editor_.pickLoadCase(s, FindLoadCase(loadCase.code) != nullptr ? loadCase.code : 0);
-        if (loadCase.checkBox != CheckBoxAction::Keep) {
-            loads_->setLoadTicked(s, loadCase.checkBox == CheckBoxAction::Tick);
-        }
-    }
-    for (int s = 0; s < kSlotCount; ++s) {
-        const LoadFieldTexts& texts = settings.loads[s];
-        const std::string* fields[] = {&texts.a1, &texts.a2, &texts.F1, &texts.F2};
-        for (int r = 0; r < kLoadRowCount; ++r) {
-            if (settings.applied(LoadBoxLine(s, r))) {
-                loads_->showLoadText(s, static_cast<LoadRow>(r),
-                                     QString::fromStdString(*fields[r]));
-            }
-        }
-    }
-    applyMaterialSettings(settings);
+    setBeamCase(input);
     if (settings.applied(SettingsLine::SI)) {
-        unitSelection_->chooseSystem(settings.si ? units::UnitSystem::SI
-                                                 : units::UnitSystem::Imperial);
         bConvertOnUnitSwitch_ = true;
-    }
-    if (settings.applied(SettingsLine::Newton)) {
-        unitSelection_->chooseForce(settings.newton ? units::ForceUnit::Small
-                                                    : units::ForceUnit::Large);
-    }
-    if (settings.applied(SettingsLine::Language) && settings.language) {
-        chooseLanguage(*settings.language);
     }
     if (settings.applied(SettingsLine::Save)) {
         buttons_->setSaveSettingsTicked(settings.save);
@@ -293,22 +269,6 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
     if ((leftApplied && settings.windowLeft) || (topApplied && settings.windowTop)) {
         positionRestored_ = true;
         KeepInsideWorkArea(*this);
-    }
-    if (settings.setLoadCases) {
-        SetLoadCases(settings);
-    }
-}
-
-void FrmKarvela::SetLoadCases(const SettingsToApply& settings) {
-    for (int s = 0; s < kSlotCount; ++s) {
-        // A stored case of another support type is shown as the case at its position.
-        const int stored = settings.applied(LoadCaseLine(s)) ? settings.loadCases[s].code : 0;
-        const int code =
-            FindLoadCase(stored) != nullptr ? stored : editor_.beamCase().loads[s].code;
-        if (code > 0 && !loads_->restoreLoadCase(s, code)) {
-            // A case the support type does not offer: the slot waits for the user's choice.
-            editor_.pickLoadCase(s, 0);
-        }
     }
 }
 

@@ -85,7 +85,7 @@ public:
     void KeepInsideWorkArea(QWidget& window) const;
     // Places the window in the middle of the desktop's work area.
     void CenterOnWorkArea();
-    // Applies stored settings through the controls, in the order the settings text holds them.
+    // Shows the case stored settings hold, and takes the window's own stored choices.
     void applySettings(const SettingsToApply& settings);
 
     SupportTypePanel* supportTypePanel() const { return supportType_; }
@@ -169,7 +169,6 @@ private:
     void FillListBoxes();
     // First-run settings until the settings file is read: every input at its default.
     void ReadSettings();
-    void SetLoadCases(const SettingsToApply& settings);
     void SetUnitLabels();
     void ReapplyInputs();
     void showTexts();
@@ -196,12 +195,10 @@ private:
     void listSPdim_Click();
     void FillSPlabels(int row);
     void showIxResult(CrossSectionPanel::IxDisplay display, double metres4);
-    void applyCrossSectionSettings(const SettingsToApply& settings);
 
     // Material (frm_karvela_material.cpp).
     void listMat_Click(int row);
     void txtEmod_Change(TypedNumber typed);
-    void applyMaterialSettings(const SettingsToApply& settings);
 
     // Report, help and links (frm_karvela_output.cpp).
     void cmdCopyClipboard_Click();

@@ -160,38 +160,4 @@ void FrmKarvela::FillSPlabels(int row) {
     crossSection_->showProfileValues(values, QString::fromLatin1(LengthUnitName(system())));
 }
 
-// Stored cross-section lines, each through the control that shows it.
-void FrmKarvela::applyCrossSectionSettings(const SettingsToApply& settings) {
-    if (settings.applied(SettingsLine::Profile)) {
-        crossSection_->chooseMode(settings.profile);
-    }
-    if (settings.applied(SettingsLine::UserCrossSection)) {
-        if (settings.shapeAction == ShapeAction::ClickFirstVisible) {
-            picCrossUD_Click(crossSection_->stripTop() + 1);
-        } else if (settings.shapeAction == ShapeAction::Select && settings.shape >= 0) {
-            const int scroll = std::min(settings.shape, CrossSectionPanel::kStripMaximum);
-            crossSection_->scrollStrip(scroll);
-            picCrossUD_Click(settings.shape + 1);
-        }
-    }
-    for (int k = 0; k < 4; ++k) {
-        if (settings.applied(DimensionLine(k))) {
-            crossSection_->showDimText(k, QString::fromStdString(settings.dimUD[k]));
-        }
-    }
-    if (settings.applied(SettingsLine::IyFixed)) {
-        crossSection_->showIxFixedText(QString::fromStdString(settings.iyFixed));
-    }
-    if (settings.applied(SettingsLine::EFixed)) {
-        crossSection_->showEFixedText(QString::fromStdString(settings.eFixed));
-    }
-    if (settings.applied(SettingsLine::StandardProfile) && settings.standardProfile) {
-        crossSection_->chooseFamily(*settings.standardProfile);
-    }
-    if (settings.applied(SettingsLine::ProfileProperty) && settings.profileProperty &&
-        *settings.profileProperty < crossSection_->sizeCount()) {
-        crossSection_->chooseSize(*settings.profileProperty);
-    }
-}
-
 }  // namespace karvela

@@ -141,16 +141,4 @@ void FrmKarvela::txtEmod_Change(TypedNumber) {
     applyRecalculationRule();
 }
 
-void FrmKarvela::applyMaterialSettings(const SettingsToApply& settings) {
-    if (settings.applied(SettingsLine::YoungsModulus)) {
-        material_->showModulusText(QString::fromStdString(settings.youngsModulus));
-    }
-    if (settings.applied(SettingsLine::Stress) && settings.maxStress) {
-        material_->showStressText(QString::fromStdString(*settings.maxStress));
-    }
-    if (settings.applied(SettingsLine::Material) && settings.material) {
-        material_->selectEntry(*settings.material);
-    }
-}
-
 }  // namespace karvela

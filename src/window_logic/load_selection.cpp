@@ -112,4 +112,9 @@ std::optional<StripSelection> SetLoadCases(int code, Support support) {
     return StripSelection{p0, 0};
 }
 
+int LoadCaseAtItsPlace(int code, Support support) {
+    const std::optional<StripSelection> selection = SetLoadCases(code, support);
+    return selection ? PickedLoadCase(Get_iScrollParms(support), selection->top, selection->k) : 0;
+}
+
 }  // namespace karvela

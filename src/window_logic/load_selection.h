@@ -74,4 +74,8 @@ struct StripSelection {
 // catalogue does not have (an edited settings file): that slot is left empty.
 std::optional<StripSelection> SetLoadCases(int code, Support support);
 
+// The code a stored load case is shown again as: the case at its place in the support type's
+// strip, 0 for none.
+int LoadCaseAtItsPlace(int code, Support support);
+
 }  // namespace karvela
