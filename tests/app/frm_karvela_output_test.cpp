@@ -109,6 +109,31 @@ private slots:
         QVERIFY(reporter.records.empty());
     }
 
+    // The copy is made from the inputs as they stand, not from labels that keep older texts: the
+    // shape's name follows the language chosen after it was picked, and the units follow a unit
+    // switch made while no results show, also beside a shape's Ix of 0.
+    void copiedReportSpeaksTheLanguageAndUnitsShownNow() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        ChooseLanguage(*window, 1);
+        Retype(Find<QLineEdit>(*window, "txtEmod"), "");
+        Find<QRadioButton>(*window, "optImperial")->click();
+        Retype(Find<QLineEdit>(*window, "txtDim1UD"), "0");
+        const QStringList lines = CopyReport(*window).split(QStringLiteral("\r\n"));
+        guard_->takeMessages();
+        QCOMPARE(lines.value(2), QStringLiteral("Balk doorsnede:\tRechthoek - massief"));
+        QVERIFY2(lines.contains(QStringLiteral("Iy:\t0.00 in^4")), qPrintable(lines.join('|')));
+        const qsizetype results = lines.indexOf(QStringLiteral("= = = = = = = = = = = = = = = "));
+        QVERIFY(results > 0);
+        QStringList units;
+        for (const QString& line : lines.mid(results + 1)) {
+            if (!line.isEmpty()) {
+                units << line.section(QLatin1Char(' '), -1);
+            }
+        }
+        QCOMPARE(units, (QStringList{"mil", "in", "rad", "in", "psi", "in", "mil", "rad", "psi"}));
+    }
+
     // Dutch, a decimal comma, fixed values and only load 2, a linearly varying load: the boxes'
     // own texts, the slot that is left out and the block with Q2 between A1 and A2.
     void dutchReportOfFixedValuesAndASecondLoad() {
