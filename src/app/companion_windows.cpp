@@ -68,17 +68,16 @@ void CompanionWindows::cmdShowEline_Click() {
     connect(frmElasticLine_, &FrmElasticLine::closed, this, [this] { bElineVisible_ = false; });
     frmElasticLine_->show();
     DrawElasticLine();
-    QRect area;
     std::optional<QSize> workArea;
-    if (window_.GetWorkArea(area) && !area.isEmpty()) {
-        workArea = area.size();
+    if (const std::optional<QRect> area = WorkAreaOf(environment_); area && !area->isEmpty()) {
+        workArea = area->size();
     }
     if (const std::optional<int> top =
             frmElasticLine_->PlaceElasticLineWindow(window_.frameGeometry(), workArea)) {
         window_.move(window_.x(), *top);
     }
-    window_.KeepInsideWorkArea(window_);
-    window_.KeepInsideWorkArea(*frmElasticLine_);
+    KeepInsideWorkArea(environment_, window_);
+    KeepInsideWorkArea(environment_, *frmElasticLine_);
 }
 
 void CompanionWindows::DrawElasticLine() {
@@ -110,13 +109,13 @@ void CompanionWindows::cmdShowDiagrams_Click() {
     frmDiagrams_->setAttribute(Qt::WA_DeleteOnClose);
     frmDiagrams_->show();
     DrawDiagrams();
-    QRect area;
-    const bool haveArea = window_.GetWorkArea(area) && !area.isEmpty();
+    const std::optional<QRect> area = WorkAreaOf(environment_);
+    const bool haveArea = area && !area->isEmpty();
     if (!frmDiagrams_->placeRestored()) {
         // The first time, as the elastic line: below the main window, centred on it.
         PlacementInput in;
         if (haveArea) {
-            in.workAreaHeight = PixelsToTwips(area.height());
+            in.workAreaHeight = PixelsToTwips(area->height());
         }
         const QRect main = window_.frameGeometry();
         in.mainLeft = PixelsToTwips(main.x());
@@ -130,9 +129,9 @@ void CompanionWindows::cmdShowDiagrams_Click() {
         if (placement.mainTop) {
             window_.move(window_.x(), TwipsToPixels(*placement.mainTop));
         }
-        window_.KeepInsideWorkArea(window_);
+        KeepInsideWorkArea(environment_, window_);
     }
-    window_.KeepInsideWorkArea(*frmDiagrams_);
+    KeepInsideWorkArea(environment_, *frmDiagrams_);
 }
 
 void CompanionWindows::DrawDiagrams() {

@@ -259,7 +259,7 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
         if (settings.windowLeft) {
             move(TwipsToPixels(*settings.windowLeft), y());
         } else {
-            CenterOnWorkArea();
+            CenterOnWorkArea(environment_, *this);
         }
     }
     if (topApplied && settings.windowTop) {
@@ -268,7 +268,7 @@ void FrmKarvela::applySettings(const SettingsToApply& settings) {
     // A position stored on a larger screen, or at another scale, may not fit this one.
     if ((leftApplied && settings.windowLeft) || (topApplied && settings.windowTop)) {
         positionRestored_ = true;
-        KeepInsideWorkArea(*this);
+        KeepInsideWorkArea(environment_, *this);
     }
 }
 
@@ -417,48 +417,12 @@ void FrmKarvela::ShowResults(double scannedLength) {
     companions_->DrawElasticLine();
 }
 
-bool FrmKarvela::GetWorkArea(QRect& area) const {
-    if (!environment_.workArea) {
-        return false;
-    }
-    area = environment_.workArea();
-    return true;
-}
-
-void FrmKarvela::CenterOnWorkArea() {
-    QRect area;
-    if (!GetWorkArea(area)) {
-        return;
-    }
-    const QRect frame = frameGeometry();
-    const WindowPlace place =
-        karvela::CenterOnWorkArea(PixelsToTwips(area.width()), PixelsToTwips(area.height()),
-                                  PixelsToTwips(frame.width()), PixelsToTwips(frame.height()));
-    // Counted from the work area's own corner, so a panel at the top or left, or a second
-    // screen, does not push the window off the desktop.
-    move(area.left() + TwipsToPixels(place.left), area.top() + TwipsToPixels(place.top));
-}
-
 void FrmKarvela::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The frame the desktop adds is known only now; a restored position is checked with it.
     if (positionRestored_ && !event->spontaneous()) {
         positionRestored_ = false;
-        KeepInsideWorkArea(*this);
-    }
-}
-
-void FrmKarvela::KeepInsideWorkArea(QWidget& window) const {
-    QRect area;
-    if (!GetWorkArea(area) || area.isEmpty()) {
-        return;
-    }
-    const QRect frame = window.frameGeometry();
-    const WindowPlace place =
-        karvela::KeepInsideWorkArea({frame.x(), frame.y(), frame.width(), frame.height()},
-                                    {area.x(), area.y(), area.width(), area.height()});
-    if (place.left != frame.x() || place.top != frame.y()) {
-        window.move(place.left, place.top);
+        KeepInsideWorkArea(environment_, *this);
     }
 }
 

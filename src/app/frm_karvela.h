@@ -79,12 +79,6 @@ public:
     // Recalculates and shows the results or the reason there are none; true when results show.
     // While a user action holds recalculations back, only notes that one is asked for.
     bool DoCalculations();
-    // The desktop without its panels, in pixels; false when it cannot be had.
-    bool GetWorkArea(QRect& area) const;
-    // Moves a window that reaches past the work area wholly inside it.
-    void KeepInsideWorkArea(QWidget& window) const;
-    // Places the window in the middle of the desktop's work area.
-    void CenterOnWorkArea();
     // Shows the case stored settings hold, and takes the window's own stored choices.
     void applySettings(const SettingsToApply& settings);
 

@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <QRect>
 #include <QUrl>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "persistence/file_locations.h"
 
@@ -39,5 +41,13 @@ struct WindowEnvironment {
     // character types a point.
     static char DecimalSeparatorOf(const QLocale& locale);
 };
+
+// The desktop without its panels, in pixels; nothing when it cannot be had.
+std::optional<QRect> WorkAreaOf(const WindowEnvironment& environment);
+// Moves a window that reaches past the work area wholly inside it.
+void KeepInsideWorkArea(const WindowEnvironment& environment, QWidget& window);
+// Places a window in the middle of the work area, counted from the work area's own corner, so a
+// panel at the top or left, or a second screen, does not push it off the desktop.
+void CenterOnWorkArea(const WindowEnvironment& environment, QWidget& window);
 
 }  // namespace karvela
