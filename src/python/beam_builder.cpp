@@ -13,9 +13,11 @@ void SetIfGiven(py::dict& item, const char* key, const py::object& value) {
     }
 }
 
-void AddLabels(py::dict& load, const py::object& name, const py::object& group) {
+void AddLabels(py::dict& load, const py::object& name, const py::object& group,
+               const py::object& category) {
     SetIfGiven(load, "name", name);
     SetIfGiven(load, "group", group);
+    SetIfGiven(load, "category", category);
 }
 
 // The kinds as karvela-calc names them; the Python spelling of the rotational spring too.
@@ -39,7 +41,8 @@ BeamBuilder::BeamBuilder(py::object length, py::object E, py::object Ix, py::obj
 }
 
 void BeamBuilder::Segment(py::object start, py::object end, py::object E, py::object Ix,
-                          py::object Zx, py::object selfWeight) {
+                          py::object Zx, py::object selfWeight, py::object group,
+                          py::object category) {
     py::dict segment;
     segment["from"] = start;
     segment["to"] = end;
@@ -47,6 +50,8 @@ void BeamBuilder::Segment(py::object start, py::object end, py::object E, py::ob
     segment["Ix"] = Ix;
     SetIfGiven(segment, "Zx", Zx);
     SetIfGiven(segment, "selfWeight", selfWeight);
+    SetIfGiven(segment, "group", group);
+    SetIfGiven(segment, "category", category);
     segments_.append(segment);
 }
 
@@ -67,33 +72,35 @@ void BeamBuilder::Hinge(py::object x) {
     hinges_.append(hinge);
 }
 
-void BeamBuilder::PointLoad(py::object x, py::object F, py::object name, py::object group) {
+void BeamBuilder::PointLoad(py::object x, py::object F, py::object name, py::object group,
+                            py::object category) {
     py::dict load;
     load["kind"] = "point";
     load["x"] = x;
     load["F"] = F;
-    AddLabels(load, name, group);
+    AddLabels(load, name, group, category);
     loads_.append(load);
 }
 
-void BeamBuilder::MomentLoad(py::object x, py::object M, py::object name, py::object group) {
+void BeamBuilder::MomentLoad(py::object x, py::object M, py::object name, py::object group,
+                             py::object category) {
     py::dict load;
     load["kind"] = "moment";
     load["x"] = x;
     load["M"] = M;
-    AddLabels(load, name, group);
+    AddLabels(load, name, group, category);
     loads_.append(load);
 }
 
 void BeamBuilder::DistributedLoad(py::object start, py::object end, py::object q1, py::object q2,
-                                  py::object name, py::object group) {
+                                  py::object name, py::object group, py::object category) {
     py::dict load;
     load["kind"] = "distributed";
     load["from"] = start;
     load["to"] = end;
     load["q1"] = q1;
     SetIfGiven(load, "q2", q2);
-    AddLabels(load, name, group);
+    AddLabels(load, name, group, category);
     loads_.append(load);
 }
 
@@ -106,6 +113,15 @@ void BeamBuilder::At(py::object positions) {
     } else {
         positions_.append(positions);
     }
+}
+
+void BeamBuilder::Combine(py::object set, py::object groups, py::object factors,
+                          py::object deflectionCombination) {
+    caseFields_ = py::dict();
+    caseFields_["combinations"] = set;
+    SetIfGiven(caseFields_, "groups", groups);
+    SetIfGiven(caseFields_, "factors", factors);
+    SetIfGiven(caseFields_, "deflectionCombination", deflectionCombination);
 }
 
 py::dict BeamBuilder::Case() const {
@@ -137,6 +153,9 @@ py::dict BeamBuilder::Case() const {
     }
     py::dict result;
     result["beam"] = beam;
+    for (const auto& [key, value] : caseFields_) {
+        result[key] = value;
+    }
     return result;
 }
 

@@ -502,13 +502,16 @@ check it as karvela-calc does and raise ValueError with its message.)")
         .def(
             "segment",
             [](py::object self, py::object start, py::object end, py::object E, py::object Ix,
-               py::object Zx, py::object selfWeight) {
-                self.cast<BeamBuilder&>().Segment(start, end, E, Ix, Zx, selfWeight);
+               py::object Zx, py::object selfWeight, py::object group, py::object category) {
+                self.cast<BeamBuilder&>().Segment(start, end, E, Ix, Zx, selfWeight, group,
+                                                  category);
                 return self;
             },
             "start"_a, "end"_a, "E"_a, "Ix"_a, "Zx"_a = none, "self_weight"_a = none,
+            "group"_a = none, "category"_a = none,
             "A segment from start to end (m) of E (Pa) and Ix (m^4); Zx (m^3) for the stress; "
-            "self_weight (N/m, downward) over its length.")
+            "self_weight (N/m, downward) over its length, in the load group `group` (with its "
+            "category) for the combinations.")
         .def(
             "support",
             [](py::object self, py::object x, const std::string& kind, py::object k,
@@ -529,28 +532,34 @@ settlement (m, downward) on a pinned or fixed support.)")
             "x"_a, "A moment release at x (m), inside the beam.")
         .def(
             "point_load",
-            [](py::object self, py::object x, py::object F, py::object name, py::object group) {
-                self.cast<BeamBuilder&>().PointLoad(x, F, name, group);
+            [](py::object self, py::object x, py::object F, py::object name, py::object group,
+               py::object category) {
+                self.cast<BeamBuilder&>().PointLoad(x, F, name, group, category);
                 return self;
             },
-            "x"_a, "F"_a, "name"_a = none, "group"_a = none,
-            "A force F (N, downward) at x (m); name and group are labels.")
+            "x"_a, "F"_a, "name"_a = none, "group"_a = none, "category"_a = none,
+            "A force F (N, downward) at x (m); name labels it, group and category (of an "
+            "imposed load, \"A\" to \"H\") place it in the combinations.")
         .def(
             "moment_load",
-            [](py::object self, py::object x, py::object M, py::object name, py::object group) {
-                self.cast<BeamBuilder&>().MomentLoad(x, M, name, group);
+            [](py::object self, py::object x, py::object M, py::object name, py::object group,
+               py::object category) {
+                self.cast<BeamBuilder&>().MomentLoad(x, M, name, group, category);
                 return self;
             },
-            "x"_a, "M"_a, "name"_a = none, "group"_a = none,
-            "A couple M (N m, counter-clockwise) at x (m).")
+            "x"_a, "M"_a, "name"_a = none, "group"_a = none, "category"_a = none,
+            "A couple M (N m, counter-clockwise) at x (m); name, group and category as for "
+            "point_load.")
         .def(
             "distributed_load",
             [](py::object self, py::object start, py::object end, py::object q1, py::object q2,
-               py::object name, py::object group) {
-                self.cast<BeamBuilder&>().DistributedLoad(start, end, q1, q2, name, group);
+               py::object name, py::object group, py::object category) {
+                self.cast<BeamBuilder&>().DistributedLoad(start, end, q1, q2, name, group,
+                                                          category);
                 return self;
             },
             "start"_a, "end"_a, "q1"_a, "q2"_a = none, "name"_a = none, "group"_a = none,
+            "category"_a = none,
             "A load from start to end (m), q1 to q2 (N/m, downward, linear; q1 throughout "
             "without q2).")
         .def(
@@ -560,6 +569,17 @@ settlement (m, downward) on a pinned or fixed support.)")
                 return self;
             },
             "x"_a, "Positions (m; a number or a list) whose values the answer's \"at\" gives.")
+        .def(
+            "combine",
+            [](py::object self, py::object set, py::object groups, py::object factors,
+               py::object deflectionCombination) {
+                self.cast<BeamBuilder&>().Combine(set, groups, factors, deflectionCombination);
+                return self;
+            },
+            "set"_a, "groups"_a = none, "factors"_a = none, "deflection_combination"_a = none,
+            R"(Load combinations of the loads' groups by a set ("EN1990-6.10", "EN1990-6.10ab",
+"ASCE7-LRFD", "ASCE7-ASD"), with the case's "groups", "factors" and "deflectionCombination" as
+karvela-calc reads them; the answer then gives each combination and their envelope.)")
         .def("to_dict", &BeamBuilder::Case,
              "The case karvela-calc reads for this beam: {\"beam\": {...}}.")
         .def(

@@ -7,6 +7,7 @@ import numpy as np
 import pytest
 
 import karvela
+from conftest import SOURCE_DIR
 
 E = 2.1e11  # Pa
 IX = 8.356e-5  # m^4
@@ -86,6 +87,20 @@ def test_lines_are_karvela_calc_s_lines(calc):
     coarse = beam.solve().lines(points=3)
     assert coarse["x"][0] == 0 and coarse["x"][-1] == 12
     assert len(coarse["x"]) < len(lines["x"])
+
+
+def test_a_beam_with_load_combinations_is_the_shipped_example(calc):
+    example = SOURCE_DIR / "doc" / "examples" / "floor_beam_combinations.json"
+    beam = (karvela.Beam(12.0)
+            .segment(0, 12, 2.1e11, 8.356e-5, Zx=5.57e-4, self_weight=422)
+            .support(0).support(5).support(10)
+            .distributed_load(0, 12, 6000, name="screed and finishes", group="G")
+            .distributed_load(0, 12, 7500, name="office floor", group="Q", category="B")
+            .point_load(12, 4000, name="parapet", group="G")
+            .distributed_load(10, 12, 2000, name="balcony snow", group="S")
+            .combine("EN1990-6.10ab", deflection_combination="quasi-permanent"))
+    assert beam.solve().to_json() == calc.answer(example.read_text())
+    assert "envelope" in json.dumps(beam.solve().to_dict())
 
 
 BAD_POSITIONS = [
