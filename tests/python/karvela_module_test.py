@@ -98,9 +98,10 @@ def test_profiles_and_autosize_are_karvela_calc_s(calc):
     assert str(error.value) == calc.refusal(unchecked, "--autosize", "IPE")
 
 
-# Gere, Mechanics of Materials, Appendix D (properties of plane areas): a rectangle b x h has
-# Ix = b h^3 / 12 and Zx = b h^2 / 6 (case 2); a circle of diameter d, Ix = pi d^4 / 64 and
-# Zx = pi d^3 / 32 (case 9); a circular ring D, d, Ix = pi (D^4 - d^4) / 64 (case 10).
+# The properties of plane areas (Gere and Goodno, Mechanics of Materials, the appendix of that
+# name): a rectangle b x h has Ix = b h^3 / 12 and Zx = b h^2 / 6; a circle of diameter d,
+# Ix = pi d^4 / 64 and Zx = pi d^3 / 32; a ring D, d, Ix = pi (D^4 - d^4) / 64 and Zx = 2 Ix / D.
+# Rows: a 100 x 200 mm rectangle, a 50 mm bar, a 100 mm square, a 100/80 mm tube.
 SECTION_ROWS = [
     # shape, dims (m), Ix (m^4), Zx (m^3)
     (1, [0.1, 0.2], 0.1 * 0.2**3 / 12, 0.1 * 0.2**2 / 6),
