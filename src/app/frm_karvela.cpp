@@ -486,29 +486,9 @@ void FrmKarvela::reportOverflow(const char* procedure, const char* position) con
     environment_.reporter->Report(record);
 }
 
-void FrmKarvela::logOverflowOf(const char* procedure) const {
-    const BeamCase& input = editor_.beamCase();
-    const CaseUnits units = UnitsOf(input);
-    const auto inBase = [this](const std::string& text, double factor) {
-        const TypedNumber typed = units::ReadLocaleNumber(text, environment_.decimalSeparator);
-        return typed.value_or(0.0) * factor;
-    };
-    if (std::string_view(procedure) == "txtEmod_Change") {
-        if (!std::isfinite(inBase(input.material.youngsModulus, units.modulus))) {
-            reportOverflow(procedure, "1");
-        }
-        return;
-    }
-    const double ix = inBase(input.section.ixFixed, units.secondMoment);
-    if (!std::isfinite(ix)) {
-        if (std::string_view(procedure) == "txtIyFixed_Change") {
-            reportOverflow(procedure, "1");
-        }
-        return;
-    }
-    const double e = inBase(input.section.eFixed, units.entry.length);
-    if (e > 0.0 && !SectionModulus(ix, e)) {
-        reportOverflow(procedure, "2");
+void FrmKarvela::logOverflowOf(const char* procedure, CaseEditor::TypedBox box) const {
+    if (const int step = editor_.overflowStep(box); step != 0) {
+        reportOverflow(procedure, step == 1 ? "1" : "2");
     }
 }
 

@@ -238,7 +238,7 @@ private:
     void reportOverflow(const char* procedure, const char* position) const;
     // Logs a typed Ix, e or modulus whose value, or the section modulus it gives, leaves a
     // double's range.
-    void logOverflowOf(const char* procedure) const;
+    void logOverflowOf(const char* procedure, CaseEditor::TypedBox box) const;
     // Why the inputs cannot be calculated with, as the no-results message; nothing when they can.
     std::optional<QString> unusableInput() const;
     units::UnitSystem system() const { return editor_.beamCase().system; }

@@ -96,13 +96,13 @@ void FrmKarvela::showIxResult(CrossSectionPanel::IxDisplay display, double metre
 
 void FrmKarvela::iyFixedChanged(TypedNumber) {
     editor_.setIxFixed(ToStdString(crossSection_->readIxFixedText()));
-    logOverflowOf("txtIyFixed_Change");
+    logOverflowOf("txtIyFixed_Change", CaseEditor::TypedBox::IxFixed);
     applyRecalculationRule();
 }
 
 void FrmKarvela::eFixedChanged(TypedNumber) {
     editor_.setEFixed(ToStdString(crossSection_->readEFixedText()));
-    logOverflowOf("txteFixed_Change");
+    logOverflowOf("txteFixed_Change", CaseEditor::TypedBox::EFixed);
     applyRecalculationRule();
 }
 

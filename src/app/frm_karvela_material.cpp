@@ -134,7 +134,7 @@ std::optional<MaterialRecord> FrmKarvela::listedMaterial(int entry) const {
 
 void FrmKarvela::txtEmod_Change(TypedNumber) {
     editor_.setModulus(ToStdString(material_->readModulusText()));
-    logOverflowOf("txtEmod_Change");
+    logOverflowOf("txtEmod_Change", CaseEditor::TypedBox::Modulus);
     if (material_->modulusTyped() && material_->entryCount() > 0) {
         material_->selectEntry(0);
     }

@@ -174,6 +174,23 @@ void CaseEditor::setLanguage(int language) {
     case_.language = language;
 }
 
+int CaseEditor::overflowStep(TypedBox box) const {
+    const CaseUnits units = UnitsOf(case_);
+    const auto inBase = [this](const std::string& text, double factor) {
+        return units::ReadLocaleNumber(text, decimalSeparator_).value_or(0.0) * factor;
+    };
+    if (box == TypedBox::Modulus) {
+        return std::isfinite(inBase(case_.material.youngsModulus, units.modulus)) ? 0 : 1;
+    }
+    const double ix = inBase(case_.section.ixFixed, units.secondMoment);
+    if (!std::isfinite(ix)) {
+        // An e typed beside an Ix out of range adds nothing new to the log.
+        return box == TypedBox::IxFixed ? 1 : 0;
+    }
+    const double e = inBase(case_.section.eFixed, units.entry.length);
+    return e > 0.0 && !SectionModulus(ix, e) ? 2 : 0;
+}
+
 std::optional<UnusableInput> CaseEditor::unusableInput() const {
     const CaseUnits units = UnitsOf(case_);
     const auto typed = [this](const std::string& text) {

@@ -82,6 +82,10 @@ public:
     void setSelfWeight(bool ticked);
     void setLanguage(int language);
 
+    // Where a typed modulus, Ix or e leaves a double's range in base units, as the error log
+    // numbers the steps: 1 the value itself, 2 the section modulus Ix / e it gives; 0 for none.
+    enum class TypedBox { Modulus, IxFixed, EFixed };
+    int overflowStep(TypedBox box) const;
     // Why the case cannot be calculated, though it reads; nothing when it can.
     std::optional<UnusableInput> unusableInput() const;
     // A load case is picked and there is stiffness.
