@@ -136,16 +136,18 @@ int ExportReportFromCommandLine(const QString& casePath, const QString& pdfPath,
                                 WindowEnvironment environment) {
     ExportErrorLog reporter(environment.documentsFolder);
     const char separator = environment.decimalSeparator;
-    // The list's own entries name a case's material; its prompt is never reported.
-    const LoadedMaterialList materials =
-        LoadMaterialLists(environment.files.materialFolder, "", &reporter);
+    // The prompt sorts among the materials as the window's list box puts it, so the list is made
+    // with the prompt of the language: a case's material is found at the window's position.
+    const int materialCount = static_cast<int>(
+        LoadMaterialLists(environment.files.materialFolder, "", nullptr).list.entries.size());
+    const int offset = StoredLanguageOffset(environment, materialCount, &reporter);
+    const LoadedMaterialList materials = LoadMaterialLists(
+        environment.files.materialFolder, LoadString(kStringSelectMaterial, offset), &reporter);
     CaseFileContext context;
     context.decimalSeparator = separator;
     for (const MaterialListEntry& entry : materials.list.entries) {
         context.materialEntries.push_back(entry.line < 0 ? std::string() : entry.text);
     }
-    const int offset = StoredLanguageOffset(
-        environment, static_cast<int>(context.materialEntries.size()), &reporter);
 
     // Written over its own case file, the report would leave nothing to make it from again.
     if (SameFile(casePath, pdfPath)) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/report_commands.h"
 #include "gui_test_registry.h"
 #include "window_test_support.h"
 
@@ -120,6 +121,60 @@ private slots:
         text.replace(QStringLiteral("Karvela " KARVELA_VERSION),
                      QStringLiteral("Karvela <version>"));
         QCOMPARE(text, FileText(data / (name.toStdString() + ".txt")));
+    }
+
+    // The window's list names the material of a case by its position among entries sorted with
+    // the prompt of the language; the PDF made without the window names the same one.
+    void thePdfOfAListedMaterialReadsAsTheWindowsPdf_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<int>("language");
+        QTest::newRow("sorted before the prompt")
+            << QStringLiteral("Aluminum, 6061-T6 HV=107") << 0;
+        QTest::newRow("first entry") << QStringLiteral("Aluminum, 5052-H32 HV=68") << 0;
+        QTest::newRow("sorted after the prompt") << QStringLiteral("Timber, C24 softwood") << 0;
+        QTest::newRow("Dutch") << QStringLiteral("Timber, C24 softwood") << 1;
+    }
+
+    void thePdfOfAListedMaterialReadsAsTheWindowsPdf() {
+        QFETCH(QString, material);
+        QFETCH(int, language);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        QString text = FileText(std::filesystem::path(KARVELA_EXPORT_CASES_DIR) /
+                                "propped_cantilever.karvela");
+        text.replace(QStringLiteral("Structural steel, S235 t<=40mm"), material);
+        const std::filesystem::path folder = ScratchFolder();
+        const std::filesystem::path casePath = folder / "listed.karvela";
+        std::ofstream(casePath, std::ios::binary) << text.toStdString();
+        RecordingReporter reporter;
+        const WindowEnvironment environment = TestEnvironment(&reporter);
+        {
+            // The language the user left the window in is the one the export reads.
+            auto window = MakeWindow(environment);
+            ChooseLanguage(*window, language);
+            QVERIFY(window->WriteSettings());
+        }
+        const QString today =
+            environment.locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+
+        auto window = MakeWindow(environment);
+        QString refusal;
+        QVERIFY2(window->openCaseFile(QString::fromStdString(casePath.string()), refusal),
+                 qPrintable(refusal));
+        guard_->takeMessages();
+        const std::filesystem::path shownPdf = folder / "window.pdf";
+        ReportContext context;
+        context.decimalSeparator = environment.decimalSeparator;
+        context.locale = environment.locale;
+        ReportCommands commands(*window, context);
+        QVERIFY(commands.writePdf(shownPdf, {"", "", "", today.toStdString()}));
+
+        const std::filesystem::path madePdf = folder / "export.pdf";
+        QCOMPARE(ExportReportFromCommandLine(QString::fromStdString(casePath.string()),
+                                             QString::fromStdString(madePdf.string()), environment),
+                 0);
+        QCOMPARE(PdfText(madePdf), PdfText(shownPdf));
     }
 };
 
