@@ -230,7 +230,9 @@ private:
     // The inputs as the controls show them, for the editor to take at once.
     BeamCase readControls() const;
     // The listed material of a list entry, none for the prompt or a position past the list.
-    std::optional<MaterialRecord> listedMaterial(int entry) const;
+    std::optional<MaterialRecord> listedMaterial(int entry) const {
+        return ListedMaterial(materials_.list, entry);
+    }
     void showMessage(const QString& text);
     // A value out of a double's range is the one run-time failure left to trap here: it goes to
     // the error log as an overflow of `procedure` at step `position`, and the input keeps its

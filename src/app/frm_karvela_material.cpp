@@ -19,27 +19,6 @@ namespace {
 
 constexpr const char* kDefaultMaterialPrompt = " Select material";
 
-// The material line of an entry, none for the prompt or no entry.
-const std::string* LineOf(const MaterialList& list, int entry) {
-    if (entry < 0 || entry >= static_cast<int>(list.entries.size())) {
-        return nullptr;
-    }
-    const int line = list.entries[static_cast<std::size_t>(entry)].line;
-    return line >= 0 && line < static_cast<int>(list.strMatLines.size())
-               ? &list.strMatLines[static_cast<std::size_t>(line)]
-               : nullptr;
-}
-
-// Where the prompt stands: first, unless nameless materials sort before it.
-int PromptEntry(const MaterialList& list) {
-    for (std::size_t k = 0; k < list.entries.size(); ++k) {
-        if (list.entries[k].line < 0) {
-            return static_cast<int>(k);
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 void FrmKarvela::FillMatProperties() {
@@ -64,9 +43,8 @@ void FrmKarvela::FillMatProperties() {
     }
     // Entries are positions, and the editor's removals and additions move them: every choice the
     // window holds follows its material. One no longer listed keeps its values as typed values.
-    const int prompt = PromptEntry(after);
-    const auto follow = [&before, &after, prompt](int entry) {
-        return FindSameEntry(before, entry, after).value_or(prompt);
+    const auto follow = [&before, &after](int entry) {
+        return FindSameEntry(before, entry, after).value_or(PromptEntry(after));
     };
     if (undo_ != nullptr) {
         undo_->rewriteStates(
@@ -80,20 +58,17 @@ void FrmKarvela::FillMatProperties() {
         editor_.pickMaterial(0, std::nullopt);
         return;
     }
-    const std::optional<int> same = FindSameEntry(before, position, after);
-    const std::string* chosenLine = LineOf(before, position);
-    if (same && chosenLine != nullptr && LineOf(after, *same) != nullptr &&
-        *LineOf(after, *same) != *chosenLine) {
-        material_->selectEntry(*same);  // its values were changed in the editor: they apply now
+    const ReloadedChoice choice = ChoiceAfterReload(before, position, after);
+    if (choice.valuesChanged) {
+        material_->selectEntry(choice.entry);  // its values were changed in the editor: they apply
         return;
     }
-    material_->showEntry(same.value_or(prompt));
-    editor_.pickMaterial(same.value_or(prompt), std::nullopt);
-    iSelectedMaterial_ = same ? after.entries[static_cast<std::size_t>(*same)].line : -1;
-    if (chosenLine != nullptr && !same) {
+    material_->showEntry(choice.entry);
+    editor_.pickMaterial(choice.entry, std::nullopt);
+    iSelectedMaterial_ = after.entries[static_cast<std::size_t>(choice.entry)].line;
+    if (choice.lostName) {
         showMessage(UiText(kStringMaterialNoLongerListed, languageOffset_)
-                        .arg(QString::fromStdString(
-                            before.entries[static_cast<std::size_t>(position)].text)));
+                        .arg(QString::fromStdString(*choice.lostName)));
     }
 }
 
@@ -119,17 +94,6 @@ void FrmKarvela::listMat_Click(int row) {
         material_->forgetTypedModulus();
     }
     iSelectedMaterial_ = line;
-}
-
-std::optional<MaterialRecord> FrmKarvela::listedMaterial(int entry) const {
-    const auto& entries = materials_.list.entries;
-    const int line =
-        entry > 0 && entry < static_cast<int>(entries.size()) ? entries[entry].line : -1;
-    const auto& lines = materials_.list.strMatLines;
-    if (line < 0 || line >= static_cast<int>(lines.size())) {
-        return std::nullopt;
-    }
-    return ReadMaterialRecord(lines[static_cast<std::size_t>(line)]);
 }
 
 void FrmKarvela::txtEmod_Change(TypedNumber) {

@@ -228,4 +228,47 @@ std::string MaterialFileText(std::string_view strMatList) {
     return text;
 }
 
+namespace {
+
+// The material line of an entry, none for the prompt or no entry.
+const std::string* LineOf(const MaterialList& list, int entry) {
+    if (entry < 0 || entry >= static_cast<int>(list.entries.size())) {
+        return nullptr;
+    }
+    const int line = list.entries[static_cast<std::size_t>(entry)].line;
+    return line >= 0 && line < static_cast<int>(list.strMatLines.size())
+               ? &list.strMatLines[static_cast<std::size_t>(line)]
+               : nullptr;
+}
+
+}  // namespace
+
+std::optional<MaterialRecord> ListedMaterial(const MaterialList& list, int entry) {
+    const std::string* line = entry > 0 ? LineOf(list, entry) : nullptr;
+    return line != nullptr ? std::optional(ReadMaterialRecord(*line)) : std::nullopt;
+}
+
+int PromptEntry(const MaterialList& list) {
+    for (std::size_t k = 0; k < list.entries.size(); ++k) {
+        if (list.entries[k].line < 0) {
+            return static_cast<int>(k);
+        }
+    }
+    return 0;
+}
+
+ReloadedChoice ChoiceAfterReload(const MaterialList& before, int position,
+                                 const MaterialList& after) {
+    ReloadedChoice choice;
+    const std::optional<int> same = FindSameEntry(before, position, after);
+    choice.entry = same.value_or(PromptEntry(after));
+    const std::string* chosen = LineOf(before, position);
+    const std::string* now = same ? LineOf(after, *same) : nullptr;
+    choice.valuesChanged = chosen != nullptr && now != nullptr && *now != *chosen;
+    if (chosen != nullptr && !same) {
+        choice.lostName = before.entries[static_cast<std::size_t>(position)].text;
+    }
+    return choice;
+}
+
 }  // namespace karvela

@@ -84,4 +84,23 @@ MaterialRecord ReadMaterialRecord(std::string_view line);
 // file writer adds the final CR LF.
 std::string MaterialFileText(std::string_view strMatList);
 
+// The material of a list entry, none for the prompt or a position past the list. Position 0
+// gives none even when a material without a name sorts above the prompt: typing a value selects
+// position 0 and must keep the typed value.
+std::optional<MaterialRecord> ListedMaterial(const MaterialList& list, int entry);
+
+// Where the prompt stands: first, unless nameless materials sort before it.
+int PromptEntry(const MaterialList& list);
+
+// A window's choice at `position` of `before` once the list is `after`: the entry that shows the
+// same material (the prompt when it is gone), whether that material's values were changed, and
+// the name of a chosen material no longer listed.
+struct ReloadedChoice {
+    int entry = 0;
+    bool valuesChanged = false;
+    std::optional<std::string> lostName;
+};
+ReloadedChoice ChoiceAfterReload(const MaterialList& before, int position,
+                                 const MaterialList& after);
+
 }  // namespace karvela
