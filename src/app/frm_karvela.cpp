@@ -96,6 +96,7 @@ void FrmKarvela::configure() {
 void FrmKarvela::connectControls() {
     companions_ = new CompanionWindows(*this, environment_);
     check_ = new DesignCheckCommands(*this, environment_);
+    help_ = new HelpCommands(*this, environment_);
     // Escape closes the window from any control, whatever has the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -123,10 +124,10 @@ void FrmKarvela::connectControls() {
     connect(buttons_, &ButtonsPanel::showDiagramsClicked, companions_,
             &CompanionWindows::cmdShowDiagrams_Click);
     connect(buttons_, &ButtonsPanel::copyReportClicked, this, &FrmKarvela::cmdCopyClipboard_Click);
-    connect(buttons_, &ButtonsPanel::helpClicked, this, &FrmKarvela::cmdHelp_Click);
-    connect(footer_, &FooterPanel::websiteClicked, this, &FrmKarvela::picWWW_Click);
-    connect(footer_, &FooterPanel::mailClicked, this, &FrmKarvela::picMail_Click);
-    connect(footer_, &FooterPanel::aboutRequested, this, &FrmKarvela::lblQuendal_Click);
+    connect(buttons_, &ButtonsPanel::helpClicked, help_, &HelpCommands::cmdHelp_Click);
+    connect(footer_, &FooterPanel::websiteClicked, help_, &HelpCommands::picWWW_Click);
+    connect(footer_, &FooterPanel::mailClicked, help_, &HelpCommands::picMail_Click);
+    connect(footer_, &FooterPanel::aboutRequested, help_, &HelpCommands::lblQuendal_Click);
     connect(unitSelection_, &UnitSelectionPanel::systemChosen, this, &FrmKarvela::unitSystemChosen);
     connect(unitSelection_, &UnitSelectionPanel::forceChosen, this, &FrmKarvela::forceUnitChosen);
     connect(footer_, &FooterPanel::languageChosen, this, [this](int) { cboTaal_Click(); });
@@ -142,8 +143,8 @@ void FrmKarvela::connectControls() {
             &CompanionWindows::cmdShowEline_Click);
     connect(menus_.mnuViewDiagrams, &QAction::triggered, companions_,
             &CompanionWindows::cmdShowDiagrams_Click);
-    connect(menus_.mnuHelpContents, &QAction::triggered, this, &FrmKarvela::cmdHelp_Click);
-    connect(menus_.mnuHelpAbout, &QAction::triggered, this, &FrmKarvela::lblQuendal_Click);
+    connect(menus_.mnuHelpContents, &QAction::triggered, help_, &HelpCommands::cmdHelp_Click);
+    connect(menus_.mnuHelpAbout, &QAction::triggered, help_, &HelpCommands::lblQuendal_Click);
 }
 
 // The window's loading: layout and colours, caption, pictures and lists, the stored inputs, the

@@ -10,6 +10,7 @@
 #include "app/companion_windows.h"
 #include "app/cross_section_panel.h"
 #include "app/design_check_commands.h"
+#include "app/help_commands.h"
 #include "app/main_menu_bar.h"
 #include "app/undo_commands.h"
 #include "app/window_environment.h"
@@ -102,9 +103,8 @@ public:
     ButtonsPanel* buttonsPanel() const { return buttons_; }
     // What the clipboard report is built from: the boxes and labels as the window shows them.
     ReportSnapshot reportSnapshot() const;
-    // The manual the help button opens: of the current language, else the last one found; empty
-    // until one is found.
-    const std::filesystem::path& helpFilePath() const { return strHelpFilePath_; }
+    // The manual the help button opens; empty until one is found.
+    const std::filesystem::path& helpFilePath() const { return help_->helpFilePath(); }
     // The companion windows while they are open, none otherwise.
     FrmMat* materialEditor() const { return companions_->materialEditor(); }
     FrmElasticLine* elasticLineWindow() const { return companions_->elasticLineWindow(); }
@@ -194,16 +194,8 @@ private:
     void listMat_Click(int row);
     void txtEmod_Change(TypedNumber typed);
 
-    // Report, help and links (frm_karvela_output.cpp).
+    // The clipboard report (frm_karvela_output.cpp).
     void cmdCopyClipboard_Click();
-    // Takes the manual of `language` from the manuals' folder when it is there.
-    void FindHelpFile(const QString& language);
-    void cmdHelp_Click();
-    void picWWW_Click();
-    void picMail_Click();
-    // The program's name, version, licence and libraries, in the window's language.
-    void lblQuendal_Click();
-    void openLink(std::string_view address) const;
 
     // Units (frm_karvela_units.cpp).
     void unitSystemChosen(units::UnitSystem system);
@@ -282,7 +274,7 @@ private:
     ResultsPanel* resultsPanel_ = nullptr;
     FooterPanel* footer_ = nullptr;
     ButtonsPanel* buttons_ = nullptr;
-    std::filesystem::path strHelpFilePath_;
+    HelpCommands* help_ = nullptr;
     CompanionWindows* companions_ = nullptr;
     DesignCheckCommands* check_ = nullptr;
 

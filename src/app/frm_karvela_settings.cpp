@@ -194,7 +194,7 @@ void FrmKarvela::ApplyLanguage(const QString& language) {
     }
     strMatPrompt_ = UiText(kStringSelectMaterial, offset);
     FillMatProperties();
-    FindHelpFile(language);
+    help_->FindHelpFile(language);
     companions_->SetLanguage(offset);
     emit languageChanged();
 }
