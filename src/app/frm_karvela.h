@@ -101,8 +101,6 @@ public:
     void ApplyLanguage(const QString& language);
     FooterPanel* footerPanel() const { return footer_; }
     ButtonsPanel* buttonsPanel() const { return buttons_; }
-    // What the clipboard report is built from: the boxes and labels as the window shows them.
-    ReportSnapshot reportSnapshot() const;
     // The manual the help button opens; empty until one is found.
     const std::filesystem::path& helpFilePath() const { return help_->helpFilePath(); }
     // The companion windows while they are open, none otherwise.

@@ -12,7 +12,9 @@
 
 #include "analysis/stiffness_inputs.h"
 #include "app/cross_section_panel.h"
+#include "app/load_section.h"
 #include "app/loads_panel.h"
+#include "app/material_panel.h"
 #include "app/picture_box.h"
 #include "app/report_source.h"
 #include "app/results_panel.h"
@@ -73,6 +75,50 @@ void Fixed(FrmKarvela& window, const char* ix, const char* e) {
     Type(window, "txteFixed", e);
 }
 
+ReportValue ShownValue(const QString& text, const QString& unit) {
+    return {text.toStdString(), unit.toStdString()};
+}
+
+// The clipboard's inputs as the window's boxes and labels show them.
+ReportSnapshot ShownSnapshot(const FrmKarvela& window) {
+    ReportSnapshot snapshot;
+    snapshot.languageOffset = window.languageOffset();
+    snapshot.supportType = std::string(SupportTypeName(window.beamState().SupportType));
+
+    window.crossSectionPanel()->fillReport(snapshot);
+    snapshot.crossSectionName = window.crossSectionValues().strCrossSectionName;
+    const LoadSection& first = *window.loadsPanel()->section(0);
+    snapshot.beamLength = ShownValue(window.loadsPanel()->readLength(), first.lengthUnitText());
+    window.materialPanel()->fillReport(snapshot);
+
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        ReportLoad& load = snapshot.loads[static_cast<std::size_t>(slot)];
+        const LoadSection& section = *window.loadsPanel()->section(slot);
+        load.code = window.beamState().loadCase(slot);
+        load.a1Visible = section.isRowShown(LoadRow::A1);
+        const auto texts = section.readLoadTexts();
+        load.a1 = ShownValue(texts[0], section.rowUnitText(LoadRow::A1));
+        load.a2 = ShownValue(texts[1], section.rowUnitText(LoadRow::A2));
+        load.f1 = ShownValue(texts[2], section.rowUnitText(LoadRow::F1));
+        load.f2 = ShownValue(texts[3], section.rowUnitText(LoadRow::F2));
+    }
+
+    const ResultsPanel& results = *window.resultsPanel();
+    const auto result = [&results](ResultField field) {
+        return ShownValue(results.valueText(field), results.unitText(field));
+    };
+    snapshot.deflectionMax = result(ResultField::DeflectionMax);
+    snapshot.deflectionMaxAt = result(ResultField::DeflectionMaxPosition);
+    snapshot.slopeMax = result(ResultField::SlopeMax);
+    snapshot.slopeMaxAt = result(ResultField::SlopeMaxPosition);
+    snapshot.stressMax = result(ResultField::StressMax);
+    snapshot.stressMaxAt = result(ResultField::StressMaxPosition);
+    snapshot.deflectionAtY = result(ResultField::DeflectionY);
+    snapshot.slopeAtY = result(ResultField::SlopeY);
+    snapshot.stressAtY = result(ResultField::StressY);
+    return snapshot;
+}
+
 // The report as the window's labels and boxes show it, gathered as the window gathered it before
 // reports were made from the case: the reference the report from the case is held to.
 struct ShownReport {
@@ -88,7 +134,7 @@ std::unique_ptr<ShownReport> GatherShownReport(const FrmKarvela& window,
     const ScanResults& results = window.scanResults();
     const int language = window.languageOffset();
     ReportSource& source = report->source;
-    source.shown = window.reportSnapshot();
+    source.shown = ShownSnapshot(window);
     source.title = title;
     source.positionText = window.loadsPanel()->readPosition().toStdString();
     source.system = window.unitSystem();
