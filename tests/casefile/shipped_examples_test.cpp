@@ -19,10 +19,14 @@ namespace {
 const std::filesystem::path kExamplesFolder = KARVELA_EXAMPLES_DIR;
 const std::filesystem::path kShippedMaterialFolder = KARVELA_SHIPPED_MATERIAL_FOLDER;
 
+// The shipped cases; the folder also holds the Python module's example scripts.
 std::vector<std::filesystem::path> Examples() {
     std::vector<std::filesystem::path> paths;
     for (const auto& entry : std::filesystem::directory_iterator(kExamplesFolder)) {
-        paths.push_back(entry.path());
+        const std::filesystem::path extension = entry.path().extension();
+        if (extension == ".karvela" || extension == ".json") {
+            paths.push_back(entry.path());
+        }
     }
     return paths;
 }
