@@ -104,9 +104,7 @@ void FrmKarvela::setBeamCase(const BeamCase& input) {
         loads_->setLoadTicked(s, load.ticked);
         // Only a case of the chosen support type: the strip would take another type's code
         // for the case at its position.
-        const LoadCaseInfo* info = load.code > 0 ? FindLoadCase(load.code) : nullptr;
-        if (info == nullptr || info->support != input.support ||
-            !loads_->restoreLoadCase(s, load.code)) {
+        if (!LoadCaseOffered(input.support, load.code) || !loads_->restoreLoadCase(s, load.code)) {
             editor_.pickLoadCase(s, 0);
         } else {
             editor_.pickLoadCase(s, load.code);

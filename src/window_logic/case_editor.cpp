@@ -85,10 +85,8 @@ void CaseEditor::pickLoadCase(int slot, int code) {
     if (slot < 0 || slot >= kSlotCount) {
         return;
     }
-    const LoadCaseInfo* info = code > 0 ? FindLoadCase(code) : nullptr;
-    const bool offered = info != nullptr && info->support == case_.support;
     case_.loads[static_cast<std::size_t>(slot)].code =
-        offered ? static_cast<std::int16_t>(code) : std::int16_t{0};
+        LoadCaseOffered(case_.support, code) ? static_cast<std::int16_t>(code) : std::int16_t{0};
     derive();
 }
 
@@ -253,6 +251,11 @@ std::optional<UnusableInput> CaseEditor::unusableInput() const {
         found = UnusableInput{UnusableKind::DistanceNotPositive, section.eFixed};
     }
     return found;
+}
+
+bool LoadCaseOffered(Support support, int code) {
+    const LoadCaseInfo* info = code > 0 ? FindLoadCase(code) : nullptr;
+    return info != nullptr && info->support == support;
 }
 
 DesignLimits DesignLimitsOf(const BeamCase& input, char decimalSeparator) {

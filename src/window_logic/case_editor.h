@@ -99,6 +99,10 @@ private:
     BeamState state_;
 };
 
+// Whether the support type offers the load case of `code` (0 and codes outside the catalogue are
+// none it offers).
+bool LoadCaseOffered(Support support, int code);
+
 // What the design check of a case checks against: the maximum stress box and n. A stress that is
 // not a positive number in range, or an n that is not positive, is not checked.
 DesignLimits DesignLimitsOf(const BeamCase& input, char decimalSeparator);
