@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -44,6 +45,22 @@ private slots:
         QCOMPARE(window->beamState().LoadCase2, std::int16_t{907});
         QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
         QVERIFY(window->grab().save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/karvela-window.png")));
+    }
+
+    // The longest no-results reason, in Dutch: typed values without a distance e.
+    void rendersTheReasonForNoResults() {
+        RecordingReporter reporter;
+        auto window = MakeWindow(&reporter);
+        ChooseLanguage(*window, 1);
+        Find<QRadioButton>(*window, "optFixed")->click();
+        Retype(Find<QLineEdit>(*window, "txtIyFixed"), "1234");
+        Retype(Find<QLineEdit>(*window, "txteFixed"), "0");
+        QVERIFY(Find<QLabel>(*window, "lblNoResults")
+                    ->text()
+                    .startsWith(QStringLiteral("De afstand e")));
+        QVERIFY(QDir().mkpath(QStringLiteral(KARVELA_TEST_OUTPUT_DIR)));
+        QVERIFY(
+            window->grab().save(QStringLiteral(KARVELA_TEST_OUTPUT_DIR "/karvela-no-results.png")));
     }
 };
 
