@@ -471,10 +471,6 @@ void FrmKarvela::dropEvent(QDropEvent* event) {
     caseFiles_->dropFile(path);
 }
 
-TypedNumber FrmKarvela::readNumber(const QString& text) const {
-    return ReadTypedNumber(text, environment_.decimalSeparator);
-}
-
 void FrmKarvela::reportOverflow(const char* procedure, const char* position) const {
     if (environment_.reporter == nullptr) {
         return;

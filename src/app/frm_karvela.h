@@ -216,7 +216,6 @@ public:
     }
 
 private:
-    TypedNumber readNumber(const QString& text) const;
     // The inputs as the controls show them, for the editor to take at once.
     BeamCase readControls() const;
     // The listed material of a list entry, none for the prompt or a position past the list.

@@ -74,18 +74,13 @@ void FrmKarvela::dimUDChanged(int k, TypedNumber) {
     userDefined.section.mode = CrossSectionChoice::UserDefined;
     const SectionFigures figures = SectionOf(userDefined, environment_.decimalSeparator);
     if (!(figures.Ix > 0.0)) {
-        cross_.dblIxUD = 0.0;
         // No usable section: nothing is calculated until a dimension makes it valid again. The
         // other modes keep their own section.
         ClearResults();
         showIxResult(CrossSectionPanel::IxDisplay::UserDefined, 0.0);
         return;
     }
-    cross_.dblIxUD = figures.Ix;
-    cross_.dblZxUD = figures.Zx;
-    if (cross_.dblIxUD > 0.0) {
-        showIxResult(CrossSectionPanel::IxDisplay::UserDefined, cross_.dblIxUD);
-    }
+    showIxResult(CrossSectionPanel::IxDisplay::UserDefined, figures.Ix);
     applyRecalculationRule();
 }
 
@@ -146,9 +141,7 @@ void FrmKarvela::FillSPlabels(int row) {
     const ProfileSize* size = ProfileSizeAt(cross_.iProfileFamily, row - kFirstSizeRow);
     const SectionFigures figures =
         size != nullptr ? StandardProfileSection(*size) : SectionFigures{};
-    cross_.dblIxSP = figures.Ix;
-    cross_.dblZxSP = figures.Zx;
-    showIxResult(CrossSectionPanel::IxDisplay::StandardProfile, cross_.dblIxSP);
+    showIxResult(CrossSectionPanel::IxDisplay::StandardProfile, figures.Ix);
     const ProfileDimension shown[4] = {ProfileDimension::Width, ProfileDimension::Depth,
                                        ProfileDimension::WebThickness,
                                        ProfileDimension::FlangeThickness};

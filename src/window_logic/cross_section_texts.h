@@ -10,18 +10,11 @@
 
 namespace karvela {
 
-// The values each cross-section mode keeps, so that switching modes restores a mode's section
-// without retyping. Base units: m, m^4, m^3.
+// What the cross-section panel shows beside the case: the picked shape, the chosen family's table
+// and the shape's name in the language it was picked in. The sections themselves come from the
+// case (SectionOf).
 struct CrossSectionValues {
-    int iUserCrossSection = 0;  // 1 to 22, 0 while none is picked
-    std::array<double, 4> dblDimUD{};
-    double dblIxUD = 0.0;
-    double dblZxUD = 0.0;
-    double dblIxSP = 0.0;
-    double dblZxSP = 0.0;
-    double dblIxFixed = 0.0;
-    double dblZxFixed = 0.0;
-    double dbleFixed = 0.0;
+    int iUserCrossSection = 0;                // 1 to 22, 0 while none is picked
     int iProfileFamily = -1;                  // position in the family list, -1 for none
     std::vector<std::string> strProfileRows;  // the chosen family as a text table
     std::string strCrossSectionName;
